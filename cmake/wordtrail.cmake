@@ -1,0 +1,66 @@
+# Project-wide helpers.
+
+function(wordtrail_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# wordtrail_folder_library(NAME DIR [LINKS ...]): a static library of every .cpp under
+# DIR (recursively). Does nothing while DIR has no sources yet, so folders can be
+# filled in one at a time without touching the build files.
+function(wordtrail_folder_library name dir)
+  cmake_parse_arguments(ARG "" "" "LINKS;PUBLIC_INCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  target_compile_definitions(${name} PUBLIC WORDTRAIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  wordtrail_warnings(${name})
+endfunction()
+
+# wordtrail_add_test(NAME SOURCES ... LIBS ...): one GoogleTest program, registered with
+# CTest test by test. Tests run with the dummy video and audio drivers.
+function(wordtrail_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE
+    WORDTRAIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    WORDTRAIL_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  wordtrail_warnings(${name})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;WORDTRAIL_TEST=1")
+endfunction()
+
+# wordtrail_add_bench(NAME SOURCES ... LIBS ...): one Google Benchmark program.
+function(wordtrail_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE WORDTRAIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  wordtrail_warnings(${name})
+endfunction()
+
+# Adds every subfolder of DIR (recursively) that has a CMakeLists.txt.
+function(wordtrail_add_subfolders dir)
+  file(GLOB children RELATIVE ${dir} ${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${dir}/${child})
+      if(EXISTS ${dir}/${child}/CMakeLists.txt)
+        add_subdirectory(${dir}/${child})
+      else()
+        wordtrail_add_subfolders(${dir}/${child})
+      endif()
+    endif()
+  endforeach()
+endfunction()
