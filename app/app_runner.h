@@ -1,0 +1,9 @@
+#pragma once
+#include "app/command_line.h"
+
+namespace wordtrail {
+
+// Opens the window (or the headless surface), runs until quit and returns the exit code.
+int RunApp(const CommandLine& commandLine);
+
+}  // namespace wordtrail

@@ -1,0 +1,65 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace wordtrail {
+namespace {
+
+TEST(CommandLine, ParsesEveryDocumentedFlag) {
+  auto r = ParseCommandLine({"--headless", "--seconds", "2.5", "--screenshot", "/tmp/a.png", "--window", "800x600",
+                             "--data-dir", "/tmp/d", "--settings", "s.json", "--base-url", "http://127.0.0.1:1/",
+                             "--resource-url", "http://127.0.0.1:1/data/", "--platform", "Android", "--channel",
+                             "Vivo", "--debug", "--log", "l.txt", "--scene", "LoginScene", "--fixed-dt", "0.02",
+                             "--seed", "7"});
+  ASSERT_TRUE(r.commandLine) << r.error;
+  const CommandLine& c = *r.commandLine;
+  EXPECT_TRUE(c.headless);
+  EXPECT_DOUBLE_EQ(*c.seconds, 2.5);
+  EXPECT_EQ(c.windowWidth, 800);
+  EXPECT_EQ(c.windowHeight, 600);
+  EXPECT_EQ(*c.platform, "Android");
+  EXPECT_EQ(*c.scene, "LoginScene");
+  EXPECT_DOUBLE_EQ(*c.fixedDt, 0.02);
+  EXPECT_EQ(*c.seed, 7u);
+  EXPECT_TRUE(c.debug);
+}
+
+TEST(CommandLine, ScriptImpliesHeadless) {
+  auto r = ParseCommandLine({"--script", "walk.txt"});
+  ASSERT_TRUE(r.commandLine);
+  EXPECT_TRUE(r.commandLine->headless);
+}
+
+TEST(CommandLine, RejectsBadInputWithAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{"--frobnicate"}, "unknown option --frobnicate"},
+      {{"--seconds"}, "--seconds needs N"},
+      {{"--seconds", "soon"}, "bad value for --seconds: soon"},
+      {{"--seconds", "-1"}, "bad value for --seconds: -1"},
+      {{"--window", "800"}, "bad value for --window: 800"},
+      {{"--window", "0x0"}, "bad value for --window: 0x0"},
+      {{"--fixed-dt", "0"}, "bad value for --fixed-dt: 0"},
+      {{"--seed", "x1"}, "bad value for --seed: x1"},
+  };
+  for (const Case& c : cases) {
+    auto r = ParseCommandLine(c.args);
+    EXPECT_FALSE(r.commandLine) << c.args[0];
+    EXPECT_EQ(r.error, c.error);
+  }
+}
+
+TEST(CommandLine, UsageNamesEveryFlag) {
+  const std::string usage = UsageLine();
+  for (const char* flag : {"--headless", "--seconds N", "--screenshot FILE", "--window WxH", "--data-dir DIR",
+                           "--settings FILE", "--base-url URL", "--resource-url URL", "--platform NAME",
+                           "--channel NAME", "--debug", "--log FILE", "--scene NAME", "--script FILE",
+                           "--fixed-dt SECONDS", "--seed N"}) {
+    EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+  }
+}
+
+}  // namespace
+}  // namespace wordtrail
