@@ -23,7 +23,7 @@ bool SavePng(SDL_Renderer* renderer, int width, int height, const std::string& p
 
 }  // namespace
 
-int RunApp(const CommandLine& cl) {
+int RunApp(const CommandLine& cl, const AppSettings& settings) {
   if (cl.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     PrintError(std::string("cannot start SDL: ") + SDL_GetError());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/app_runner.h"
+#include "app/app_settings.h"
 #include "app/command_line.h"
 
 int main(int argc, char** argv) {
@@ -16,5 +17,11 @@ int main(int argc, char** argv) {
     std::printf("%s", wordtrail::HelpText().c_str());
     return 0;
   }
-  return wordtrail::RunApp(*parsed.commandLine);
+  wordtrail::SettingsResult settings =
+      wordtrail::LoadAppSettings(parsed.commandLine->settingsFile, *parsed.commandLine);
+  if (!settings.settings) {
+    std::fprintf(stderr, "wordtrail: %s\n", settings.error.c_str());
+    return 2;
+  }
+  return wordtrail::RunApp(*parsed.commandLine, *settings.settings);
 }
