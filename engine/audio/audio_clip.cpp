@@ -1,0 +1,61 @@
+#include "engine/audio/audio_clip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/audio/audio_output.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+AudioClipPtr AudioClip::Load(const std::string& path, AudioType hint) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Warning("Audio: cannot open " + path);
+    return nullptr;
+  }
+  std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return FromMemory(std::as_bytes(std::span(data)), path, hint);
+}
+
+AudioClipPtr AudioClip::FromMemory(std::span<const std::byte> bytes, std::string name,
+                                   AudioType hint) {
+  auto probe = ProbeAudio(bytes, hint);
+  if (!probe) {
+    Log::Warning("Audio: " + name + " is not a WAV, MP3 or Ogg Vorbis sound");
+    return nullptr;
+  }
+  AudioClipPtr clip(new AudioClip());
+  clip->name = std::move(name);
+  clip->type = probe->type;
+
+  if (AudioOutput::Open() == AudioOutput::Mode::Device) {
+    auto stream = bytes.subspan(probe->offset);
+    SDL_RWops* rw = SDL_RWFromConstMem(stream.data(), static_cast<int>(stream.size()));
+    clip->chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!clip->chunk_) {
+      Log::Warning("Audio: cannot decode " + clip->name + ": " + Mix_GetError());
+      return nullptr;
+    }
+    int frameBytes = AudioOutput::Channels() * AudioOutput::BytesPerSample();
+    clip->frequency = AudioOutput::Frequency();
+    clip->channels = AudioOutput::Channels();
+    clip->samples = static_cast<int>(clip->chunk_->alen / frameBytes);
+  } else {
+    // Nothing to mix into: keep only what the headers say.
+    clip->frequency = probe->frequency;
+    clip->channels = probe->channels;
+    clip->samples = static_cast<int>(probe->seconds * probe->frequency);
+  }
+  clip->length = clip->frequency > 0 ? static_cast<float>(clip->samples) / clip->frequency : 0;
+  return clip;
+}
+
+// The output holds every clip that a voice plays, so none is freed while sounding.
+AudioClip::~AudioClip() { Mix_FreeChunk(chunk_); }
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+#include "engine/audio/audio_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <atomic>
+#include <limits>
+#include <string>
+
+#include "engine/core/frame_hooks.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace engine::AudioOutput {
+namespace {
+
+constexpr int kVoices = 32;
+constexpr int kSilentFrequency = 44100;
+constexpr int kSilentChannels = 2;
+
+struct State {
+  Mode mode = Mode::Closed;
+  bool ownsSdlAudio = false;
+  int frequency = kSilentFrequency;
+  int channels = kSilentChannels;
+  int bytesPerSample = 2;
+  // Per voice slot. `started` is main-thread only; `finished` is bumped on the audio
+  // thread when a playback ends, so a voice is playing while finished < its serial.
+  std::array<std::uint64_t, kVoices> started{};
+  std::array<AudioClipPtr, kVoices> clips{};
+  std::array<double, kVoices> silentEnd{};
+  double silentClock = 0;
+};
+
+State state;
+int frameHook = -1;
+std::array<std::atomic<std::uint64_t>, kVoices> finished{};
+
+// Runs on the audio thread (or inside Mix_HaltChannel): only counts.
+void SDLCALL OnChannelFinished(int channel) {
+  if (channel >= 0 && channel < kVoices) finished[channel].fetch_add(1, std::memory_order_release);
+}
+
+bool TryOpenDevice() {
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+  Uint16 format = 0;
+  Mix_QuerySpec(&state.frequency, &format, &state.channels);
+  state.bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+  Mix_AllocateChannels(kVoices);
+  Mix_ChannelFinished(OnChannelFinished);
+  return true;
+}
+
+bool InitSdlAudio(const char* driver) {
+  if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  state.ownsSdlAudio = true;
+  return true;
+}
+
+void QuitSdlAudio() {
+  if (state.ownsSdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  state.ownsSdlAudio = false;
+}
+
+void ResetVoices() {
+  for (int i = 0; i < kVoices; ++i) {
+    state.clips[i].reset();
+    // Every earlier voice of the slot reads as ended from here on.
+    finished[i].store(state.started[i], std::memory_order_release);
+    state.silentEnd[i] = 0;
+  }
+}
+
+// Once per frame: release ended voices' clips and run the silent clock.
+void AddFrameHook() {
+  if (frameHook >= 0) return;
+  FrameHook hook;
+  hook.beforeUpdate = [] {
+    CollectFinished();
+    if (state.mode == Mode::Silent) AdvanceSilentClock(Time::unscaledDeltaTime);
+  };
+  frameHook = FrameHooks::Add(std::move(hook));
+}
+
+void RemoveFrameHook() {
+  if (frameHook >= 0) FrameHooks::Remove(frameHook);
+  frameHook = -1;
+}
+
+bool InRange(const Voice& v) { return v.channel >= 0 && v.channel < kVoices && v.serial > 0; }
+
+}  // namespace
+
+Mode Open() {
+  if (state.mode != Mode::Closed) return state.mode;
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  AddFrameHook();
+  if (InitSdlAudio(nullptr) && TryOpenDevice()) {
+    state.mode = Mode::Device;
+    return state.mode;
+  }
+  std::string reason = SDL_GetError();
+  QuitSdlAudio();
+  if (InitSdlAudio("dummy") && TryOpenDevice()) {
+    Log::Warning("Audio: no output device (" + reason + "), playing to the dummy driver");
+    state.mode = Mode::Device;
+    return state.mode;
+  }
+  Log::Warning("Audio: cannot open any output (" + std::string(SDL_GetError()) +
+               "), sound is silent");
+  QuitSdlAudio();
+  OpenSilent();
+  return state.mode;
+}
+
+void OpenSilent() {
+  Close();
+  AddFrameHook();
+  state.mode = Mode::Silent;
+  state.frequency = kSilentFrequency;
+  state.channels = kSilentChannels;
+  state.bytesPerSample = 2;
+}
+
+void Close() {
+  if (state.mode == Mode::Device) Mix_HaltChannel(-1);
+  ResetVoices();
+  if (state.mode == Mode::Device) {
+    Mix_ChannelFinished(nullptr);
+    Mix_CloseAudio();
+    QuitSdlAudio();
+  }
+  RemoveFrameHook();
+  state.mode = Mode::Closed;
+}
+
+Mode GetMode() { return state.mode; }
+int Frequency() { return state.frequency; }
+int Channels() { return state.channels; }
+int BytesPerSample() { return state.bytesPerSample; }
+
+Voice Play(const AudioClipPtr& clip, float volume, bool loop) {
+  if (!clip || Open() == Mode::Closed) return {};
+  int channel = -1;
+  if (state.mode == Mode::Device) {
+    if (!clip->chunk()) return {};
+    channel = Mix_PlayChannel(-1, clip->chunk(), loop ? -1 : 0);
+    if (channel < 0 || channel >= kVoices) {
+      Log::Warning("Audio: no free voice for " + clip->name);
+      return {};
+    }
+  } else {
+    for (int i = 0; i < kVoices && channel < 0; ++i)
+      if (state.silentEnd[i] <= state.silentClock) channel = i;
+    if (channel < 0) {
+      Log::Warning("Audio: no free voice for " + clip->name);
+      return {};
+    }
+    state.silentEnd[channel] =
+        loop ? std::numeric_limits<double>::infinity() : state.silentClock + clip->length;
+    // The slot's previous voice ended by the clock; count it so serials stay in step.
+    finished[channel].store(state.started[channel], std::memory_order_release);
+  }
+  Voice voice{channel, ++state.started[channel]};
+  state.clips[channel] = clip;
+  SetVolume(voice, volume);
+  return voice;
+}
+
+bool IsPlaying(const Voice& v) {
+  if (!InRange(v) || v.serial != state.started[v.channel]) return false;
+  if (finished[v.channel].load(std::memory_order_acquire) >= v.serial) return false;
+  return state.mode == Mode::Device || state.silentClock < state.silentEnd[v.channel];
+}
+
+void Stop(const Voice& v) {
+  if (!IsPlaying(v)) return;
+  if (state.mode == Mode::Device) {
+    Mix_HaltChannel(v.channel);
+  } else {
+    state.silentEnd[v.channel] = 0;
+    finished[v.channel].store(v.serial, std::memory_order_release);
+  }
+  state.clips[v.channel].reset();
+}
+
+void SetVolume(const Voice& v, float volume) {
+  if (state.mode != Mode::Device || !IsPlaying(v)) return;
+  float clamped = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+  Mix_Volume(v.channel, static_cast<int>(clamped * MIX_MAX_VOLUME + 0.5f));
+}
+
+void StopAll() {
+  if (state.mode == Mode::Device) Mix_HaltChannel(-1);
+  for (int i = 0; i < kVoices; ++i) {
+    state.silentEnd[i] = 0;
+    finished[i].store(state.started[i], std::memory_order_release);
+    state.clips[i].reset();
+  }
+}
+
+void CollectFinished() {
+  for (int i = 0; i < kVoices; ++i)
+    if (state.clips[i] && !IsPlaying({i, state.started[i]})) state.clips[i].reset();
+}
+
+void AdvanceSilentClock(double seconds) {
+  if (seconds > 0) state.silentClock += seconds;
+}
+
+}  // namespace engine::AudioOutput

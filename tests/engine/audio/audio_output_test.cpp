@@ -1,0 +1,99 @@
+#include "engine/audio/audio_output.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "tests/engine/audio/audio_test_support.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Waits (really: the dummy driver plays in real time) until the voice ends.
+double SecondsUntilEnded(const AudioOutput::Voice& voice, double limit) {
+  auto start = Clock::now();
+  while (AudioOutput::IsPlaying(voice)) {
+    double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    if (elapsed > limit) return elapsed;
+    SDL_Delay(5);
+  }
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+class DeviceOutputTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(AudioOutput::Open(), AudioOutput::Mode::Device);
+    beep = AudioClip::Load(audio_test::Fixture("beep.wav"));
+    ASSERT_TRUE(beep);
+    ASSERT_NEAR(beep->length, 0.3, 0.001);
+  }
+  void TearDown() override {
+    beep.reset();
+    AudioOutput::Close();
+  }
+  AudioClipPtr beep;
+};
+
+TEST_F(DeviceOutputTest, VoiceEndsAfterTheClipsLength) {
+  auto voice = AudioOutput::Play(beep, 1, false);
+  EXPECT_TRUE(AudioOutput::IsPlaying(voice));
+  double took = SecondsUntilEnded(voice, 3);
+  EXPECT_FALSE(AudioOutput::IsPlaying(voice));
+  EXPECT_GE(took, beep->length - 0.1);
+  EXPECT_LT(took, 2.5);
+}
+
+TEST_F(DeviceOutputTest, LoopingVoicePlaysOnUntilStopped) {
+  auto voice = AudioOutput::Play(beep, 0.5f, true);
+  SecondsUntilEnded(voice, beep->length * 2.5);
+  EXPECT_TRUE(AudioOutput::IsPlaying(voice));
+  AudioOutput::Stop(voice);
+  EXPECT_FALSE(AudioOutput::IsPlaying(voice));
+  AudioOutput::Stop(voice);  // a stale voice is harmless
+}
+
+TEST_F(DeviceOutputTest, ReusedChannelDoesNotReviveAnOldVoice) {
+  auto first = AudioOutput::Play(beep, 1, false);
+  AudioOutput::Stop(first);
+  auto second = AudioOutput::Play(beep, 1, false);
+  EXPECT_FALSE(AudioOutput::IsPlaying(first));
+  EXPECT_TRUE(AudioOutput::IsPlaying(second));
+  AudioOutput::Stop(first);
+  EXPECT_TRUE(AudioOutput::IsPlaying(second)) << "stopping a stale voice must not cut its successor";
+}
+
+TEST_F(DeviceOutputTest, ClipDroppedWhilePlayingStaysAliveUntilTheVoiceEnds) {
+  std::weak_ptr<AudioClip> watch = beep;
+  auto voice = AudioOutput::Play(beep, 1, false);
+  beep.reset();
+  AudioOutput::CollectFinished();
+  EXPECT_FALSE(watch.expired());
+  SecondsUntilEnded(voice, 3);
+  AudioOutput::CollectFinished();
+  EXPECT_TRUE(watch.expired());
+}
+
+TEST(SilentOutputTest, VoicesRunForTheClipsLengthOnTheClock) {
+  AudioOutput::OpenSilent();
+  auto clip = AudioClip::Load(audio_test::Fixture("beep.wav"));
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->chunk(), nullptr);
+  auto once = AudioOutput::Play(clip, 1, false);
+  auto looped = AudioOutput::Play(clip, 1, true);
+  EXPECT_TRUE(AudioOutput::IsPlaying(once));
+  AudioOutput::AdvanceSilentClock(0.29);
+  EXPECT_TRUE(AudioOutput::IsPlaying(once));
+  AudioOutput::AdvanceSilentClock(0.02);
+  EXPECT_FALSE(AudioOutput::IsPlaying(once));
+  EXPECT_TRUE(AudioOutput::IsPlaying(looped));
+  AudioOutput::Stop(looped);
+  EXPECT_FALSE(AudioOutput::IsPlaying(looped));
+  AudioOutput::Close();
+}
+
+}  // namespace
+}  // namespace engine
