@@ -1,0 +1,93 @@
+#include "engine/render/sprite_atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+constexpr int kPageSize = 2048;
+constexpr int kMaxPiece = 1024;
+constexpr int kPadding = 2;  // keeps linear filtering from bleeding neighbours in
+constexpr std::size_t kMaxPages = 6;
+}  // namespace
+
+int SnapRasterSize(float pixels) {
+  int n = std::max(1, static_cast<int>(std::lround(pixels)));
+  if (n < 64) return n;
+  int step = 1 << (static_cast<int>(std::floor(std::log2(static_cast<float>(n)))) - 5);
+  return std::max(step, (n + step / 2) / step * step);
+}
+
+SpriteAtlas::~SpriteAtlas() { Clear(); }
+
+void SpriteAtlas::Clear() {
+  for (Page& p : pages_) SDL_DestroyTexture(p.texture);
+  for (SDL_Texture* t : ownTextures_) SDL_DestroyTexture(t);
+  pages_.clear();
+  ownTextures_.clear();
+  entries_.clear();
+}
+
+bool SpriteAtlas::Place(int w, int h, Entry& entry) {
+  const int pw = w + kPadding, ph = h + kPadding;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (!pages_.empty()) {
+      Page& p = pages_.back();
+      if (p.shelfX + pw > kPageSize) {
+        p.shelfY += p.shelfHeight;
+        p.shelfX = 0;
+        p.shelfHeight = 0;
+      }
+      if (p.shelfY + ph <= kPageSize) {
+        entry.texture = p.texture;
+        entry.rect = {p.shelfX + 1, p.shelfY + 1, w, h};
+        p.shelfX += pw;
+        p.shelfHeight = std::max(p.shelfHeight, ph);
+        return true;
+      }
+    }
+    if (pages_.size() >= kMaxPages) Clear();  // art of old scenes goes; rasters are redone on use
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    if (!texture) return false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    pages_.push_back({texture, 0, 0, 0});
+  }
+  return false;
+}
+
+const SpriteAtlas::Entry* SpriteAtlas::Get(const ImageSource& source, int width, int height, int& rasterised) {
+  if (!source.isSvg()) {
+    width = source.width();
+    height = source.height();
+  }
+  width = std::clamp(width, 1, 4096);
+  height = std::clamp(height, 1, 4096);
+  Key key{source.id(), width, height};
+  if (auto it = entries_.find(key); it != entries_.end()) return &it->second;
+
+  SDL_Surface* pixels = source.isSvg() ? source.Rasterise(width, height) : source.bitmap();
+  if (!pixels) return nullptr;
+  ++rasterised;
+  Entry entry;
+  bool ok = false;
+  if (width > kMaxPiece || height > kMaxPiece) {
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (entry.texture) {
+      SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+      ownTextures_.push_back(entry.texture);
+      entry.rect = {0, 0, width, height};
+      ok = true;
+    }
+  } else {
+    ok = Place(width, height, entry);
+  }
+  if (ok) ok = SDL_UpdateTexture(entry.texture, &entry.rect, pixels->pixels, pixels->pitch) == 0;
+  if (source.isSvg()) SDL_FreeSurface(pixels);
+  if (!ok) return nullptr;
+  return &entries_.emplace(key, entry).first->second;
+}
+
+}  // namespace engine

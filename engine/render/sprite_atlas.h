@@ -1,0 +1,57 @@
+#pragma once
+// Rasters of UI art packed into a few large textures, one per renderer. SVG sources are
+// rasterised at the size they are shown (snapped to a fine grid so a scale animation
+// does not make a new raster every frame); bitmaps are uploaded once at their own size.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/resources/sprite.h"
+
+namespace engine {
+
+// The raster edge for a shown edge of `pixels`: exact below 64, then within 1/32.
+int SnapRasterSize(float pixels);
+
+class SpriteAtlas {
+ public:
+  explicit SpriteAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~SpriteAtlas();
+  SpriteAtlas(const SpriteAtlas&) = delete;
+  SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect rect{};
+  };
+  // The raster of `source` at width × height (its own size for bitmaps); null when the
+  // source cannot be rasterised. `rasterised` is incremented when a new raster was made.
+  const Entry* Get(const ImageSource& source, int width, int height, int& rasterised);
+
+ private:
+  struct Key {
+    std::uint64_t id;
+    int w, h;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      return std::hash<std::uint64_t>()(k.id * 1000003u ^ (static_cast<std::uint64_t>(k.w) << 20) ^ k.h);
+    }
+  };
+  struct Page {
+    SDL_Texture* texture = nullptr;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+  };
+  bool Place(int w, int h, Entry& entry);
+  void Clear();
+
+  SDL_Renderer* renderer_;
+  std::vector<Page> pages_;
+  std::vector<SDL_Texture*> ownTextures_;  // rasters too big for a page
+  std::unordered_map<Key, Entry, KeyHash> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/ui/text.h"
+
+#include <cmath>
+
+#include "engine/core/canvas.h"
+#include "engine/core/dirty.h"
+#include "engine/core/rect_transform.h"
+#include "engine/render/renderer.h"
+#include "engine/render/rich_text.h"
+#include "engine/render/utf8.h"
+
+namespace engine {
+
+Text::Text() { SetColor(Color::black()); }
+
+template <class T>
+static bool Change(T& field, T value) {
+  if (field == value) return false;
+  field = std::move(value);
+  MarkDirty();
+  return true;
+}
+
+void Text::SetText(std::string value) { Change(text_, std::move(value)); }
+void Text::SetFontSize(int size) { Change(fontSize_, size < 1 ? 1 : size); }
+void Text::SetFont(std::string name) { Change(font_, std::move(name)); }
+void Text::SetAlignment(TextAnchor a) { Change(alignment_, a); }
+void Text::SetHorizontalOverflow(HorizontalWrapMode m) { Change(horizontalOverflow_, m); }
+void Text::SetVerticalOverflow(VerticalWrapMode m) { Change(verticalOverflow_, m); }
+void Text::SetLineSpacing(float spacing) { Change(lineSpacing_, spacing); }
+void Text::SetSupportRichText(bool v) { Change(richText_, v); }
+void Text::SetFontStyle(FontStyle s) { Change(fontStyle_, s); }
+void Text::SetOutlineColor(const Color& c) { Change(outlineColor_, c); }
+void Text::SetOutlineWidth(float w) { Change(outlineWidth_, w < 0 ? 0.f : w); }
+
+TextStyle Text::style() const { return {color(), outlineColor_, outlineWidth_, fontStyle_}; }
+
+void Text::SetStyle(const TextStyle& s) {
+  SetColor(s.color);
+  SetOutlineColor(s.outlineColor);
+  SetOutlineWidth(s.outlineWidth);
+  SetFontStyle(s.fontStyle);
+}
+
+TextLayoutSettings Text::Settings(float pixelScale) const {
+  TextLayoutSettings s;
+  s.fontName = font_;
+  s.fontSize = static_cast<float>(fontSize_);
+  s.pixelScale = pixelScale;
+  s.alignment = alignment_;
+  s.horizontalOverflow = horizontalOverflow_;
+  s.verticalOverflow = verticalOverflow_;
+  s.lineSpacing = lineSpacing_;
+  s.richText = richText_;
+  s.bold = fontStyle_ == FontStyle::Bold;
+  s.outlineWidth = outlineWidth_;
+  if (const RectTransform* rt = rectTransform()) {
+    const Rect r = rt->rect();
+    s.width = r.width;
+    s.height = r.height;
+  }
+  return s;
+}
+
+const TextLayout& Text::Layout(float pixelScale) const { return cache_.Get(text_, Settings(pixelScale)); }
+
+float Text::MeasureScale() const {
+  if (layoutScale_ > 0) return layoutScale_;
+  if (const Canvas* canvas = GetComponentInParent<Canvas>()) {
+    if (const Canvas* root = canvas->rootCanvas()) return root->scaleFactor() > 0 ? root->scaleFactor() : 1.f;
+  }
+  return 1.f;
+}
+
+float Text::preferredWidth() const { return Layout(MeasureScale()).preferredWidth; }
+float Text::preferredHeight() const { return Layout(MeasureScale()).preferredHeight; }
+int Text::lineCount() const { return Layout(MeasureScale()).lineCount; }
+
+std::string Text::VisibleText() const {
+  if (!richText_) return text_;
+  std::string out;
+  for (const TextSpan& span : ParseRichText(text_)) out += utf8::Encode(span.text);
+  return out;
+}
+
+void Text::Draw(const DrawContext& ctx) {
+  const float alpha = drawAlpha(ctx);
+  if (alpha <= 0 || color().a <= 0 || text_.empty()) return;
+  const RectTransform* rt = rectTransform();
+  if (!rt) return;
+  const ScreenQuad q = ProjectRect(rt, ctx);
+  const float s = q.pixelsPerUnit;
+  if (s <= 0) return;
+  // Small scale changes (a pulsing button) reuse the layout, scaled; larger ones lay out
+  // again at the new size so glyphs stay crisp.
+  if (layoutScale_ <= 0 || std::fabs(s / layoutScale_ - 1) > 0.045f) layoutScale_ = s;
+  const TextLayout& layout = Layout(layoutScale_);
+  TextDraw d;
+  d.x = q.x;
+  d.y = q.y;
+  d.scale = s / layoutScale_;
+  d.angle = q.angle;
+  d.pivotX = q.w / 2;
+  d.pivotY = q.h / 2;
+  d.color = DrawColor(color(), ctx);
+  d.outlineColor = DrawColor(outlineColor_, ctx);
+  ctx.renderer->DrawText(layout, d);
+}
+
+}  // namespace engine
