@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "service/json/json_codec.h"
+
 namespace ScenesScripts::Public {
 
 struct PublicWordData;
@@ -40,11 +42,29 @@ struct PublicWordData {
   bool IsHaveRootsAffixes() const;
   std::string GetSentenceText() const;
   const std::string& GetRootsAffixesText() const { return rootsAffixes; }
+
+  static constexpr auto Fields() {
+    using ScenesScripts::PublicServer::Field;
+    using W = PublicWordData;
+    return std::make_tuple(
+        Field("segment", &W::segment), Field("word", &W::word), Field("meaning", &W::meaning),
+        Field("part_of_speech", &W::part_of_speech), Field("pronunciation", &W::pronunciation),
+        Field("example_sentence", &W::example_sentence), Field("voiceZh", &W::voiceZh),
+        Field("voiceEn", &W::voiceEn), Field("imageUrl", &W::imageUrl), Field("sentence1", &W::sentence1),
+        Field("voiceSentence1", &W::voiceSentence1), Field("sentence1Zh", &W::sentence1Zh),
+        Field("voiceSentence1Zh", &W::voiceSentence1Zh), Field("sentence2", &W::sentence2),
+        Field("voiceSentence2", &W::voiceSentence2), Field("sentence2Zh", &W::sentence2Zh),
+        Field("voiceSentence2Zh", &W::voiceSentence2Zh), Field("rootsAffixes", &W::rootsAffixes));
+  }
 };
 
 // The wrapper object of the local word-list resource: {"word_list": [ ... ]}.
 struct PublicWordDataList {
   PublicWordDataVector word_list;
+
+  static constexpr auto Fields() {
+    return std::make_tuple(ScenesScripts::PublicServer::Field("word_list", &PublicWordDataList::word_list));
+  }
 };
 
 }  // namespace ScenesScripts::Public
