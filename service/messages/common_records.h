@@ -58,7 +58,7 @@ struct CheckAppUpdateResponseData {
   bool IsNeedUpdate() const { return needUpdate == 1; }
   bool IsMastUpdate() const { return app && app->IsMustUpdate(); }
   // The store page link (a setting) on iPhone; elsewhere the download page, or "".
-  std::string GetUpdateUrl(bool onIPhone) const;
+  std::string GetUpdateUrl() const;
 
   static constexpr auto Fields() {
     return std::make_tuple(Field("needUpdate", &CheckAppUpdateResponseData::needUpdate),

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "service/messages/messages.h"
+#include "engine/platform/platform.h"
 #include "service/store_config.h"
 
 namespace ScenesScripts::PublicServer {
@@ -142,13 +143,17 @@ TEST(MessageJson, UpdateHelpers) {
       R"({"needUpdate":1,"app":{"version":"2.0","url":"http://dl/app","isMust":1}})");
   EXPECT_TRUE(withApp.IsNeedUpdate());
   EXPECT_TRUE(withApp.IsMastUpdate());
-  EXPECT_EQ(withApp.GetUpdateUrl(false), "http://dl/app");
-  EXPECT_EQ(withApp.GetUpdateUrl(true), Config::StoreConfig::StorePageUrl);
-
   CheckAppUpdateResponseData noApp;
   noApp.needUpdate = 1;
   EXPECT_FALSE(noApp.IsMastUpdate());
-  EXPECT_EQ(noApp.GetUpdateUrl(false), "");
+
+  engine::Platform::SetRuntimePlatform("Android");
+  EXPECT_EQ(withApp.GetUpdateUrl(), "http://dl/app");
+  EXPECT_EQ(noApp.GetUpdateUrl(), "");
+  engine::Platform::SetRuntimePlatform("IPhonePlayer");
+  EXPECT_EQ(withApp.GetUpdateUrl(), Config::StoreConfig::StorePageUrl);
+  EXPECT_EQ(noApp.GetUpdateUrl(), Config::StoreConfig::StorePageUrl);
+  engine::Platform::SetRuntimePlatform("");
 
   withApp.app->isMust = 0;
   EXPECT_FALSE(withApp.IsMastUpdate());
