@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/audio/music_output.h"
 #include "engine/core/frame_hooks.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -22,6 +23,7 @@ constexpr int kSilentChannels = 2;
 struct State {
   Mode mode = Mode::Closed;
   bool ownsSdlAudio = false;
+  bool forcedDriver = false;
   int frequency = kSilentFrequency;
   int channels = kSilentChannels;
   int bytesPerSample = 2;
@@ -53,7 +55,10 @@ bool TryOpenDevice() {
 }
 
 bool InitSdlAudio(const char* driver) {
-  if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  if (driver) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    state.forcedDriver = true;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   state.ownsSdlAudio = true;
   return true;
@@ -62,6 +67,8 @@ bool InitSdlAudio(const char* driver) {
 void QuitSdlAudio() {
   if (state.ownsSdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   state.ownsSdlAudio = false;
+  if (state.forcedDriver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next Open tries the device again
+  state.forcedDriver = false;
 }
 
 void ResetVoices() {
@@ -125,6 +132,7 @@ void OpenSilent() {
 }
 
 void Close() {
+  audio_detail::ReleaseMusic();
   if (state.mode == Mode::Device) Mix_HaltChannel(-1);
   ResetVoices();
   if (state.mode == Mode::Device) {
@@ -209,5 +217,7 @@ void CollectFinished() {
 void AdvanceSilentClock(double seconds) {
   if (seconds > 0) state.silentClock += seconds;
 }
+
+double SilentClock() { return state.silentClock; }
 
 }  // namespace engine::AudioOutput

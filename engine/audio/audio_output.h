@@ -39,5 +39,6 @@ void CollectFinished();
 // Silent mode: the clock that voices run on (seconds). The frame hook advances it with
 // the frame's unscaled time; tests may drive it directly.
 void AdvanceSilentClock(double seconds);
+double SilentClock();
 
 }  // namespace engine::AudioOutput

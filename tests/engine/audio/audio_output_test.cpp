@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
 
 #include "tests/engine/audio/audio_test_support.h"
 
@@ -75,6 +80,22 @@ TEST_F(DeviceOutputTest, ClipDroppedWhilePlayingStaysAliveUntilTheVoiceEnds) {
   SecondsUntilEnded(voice, 3);
   AudioOutput::CollectFinished();
   EXPECT_TRUE(watch.expired());
+}
+
+TEST(OutputFallbackTest, MissingDeviceFallsBackToTheDummyDriver) {
+  AudioOutput::Close();
+  std::vector<std::string> lines;
+  int sink = Log::AddSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  EXPECT_EQ(AudioOutput::Open(), AudioOutput::Mode::Device);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Log::RemoveSink(sink);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("dummy"), std::string::npos) << lines[0];
+  auto clip = AudioClip::Load(audio_test::Fixture("beep.wav"));
+  ASSERT_TRUE(clip);
+  EXPECT_TRUE(AudioOutput::IsPlaying(AudioOutput::Play(clip, 1, false)));
+  AudioOutput::Close();
 }
 
 TEST(SilentOutputTest, VoicesRunForTheClipsLengthOnTheClock) {

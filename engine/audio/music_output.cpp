@@ -1,0 +1,119 @@
+#include "engine/audio/music_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "engine/audio/audio_output.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+struct MusicState {
+  MusicTrackPtr track;
+  float volume = 1;
+  double silentEnd = 0;  // on the silent clock
+};
+MusicState& state() {
+  static MusicState s;
+  return s;
+}
+
+void ApplyVolume() {
+  if (AudioOutput::GetMode() == AudioOutput::Mode::Device)
+    Mix_VolumeMusic(static_cast<int>(state().volume * MIX_MAX_VOLUME + 0.5f));
+}
+
+}  // namespace
+
+MusicTrackPtr MusicTrack::Load(const std::string& path, AudioType hint) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Warning("Audio: cannot open " + path);
+    return nullptr;
+  }
+  std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return FromMemory(std::as_bytes(std::span(data)), path, hint);
+}
+
+MusicTrackPtr MusicTrack::FromMemory(std::span<const std::byte> bytes, std::string name, AudioType hint) {
+  auto probe = ProbeAudio(bytes, hint);
+  if (!probe) {
+    Log::Warning("Audio: " + name + " is not a WAV, MP3 or Ogg Vorbis sound");
+    return nullptr;
+  }
+  MusicTrackPtr track(new MusicTrack());
+  track->name = std::move(name);
+  track->type = probe->type;
+  track->length = static_cast<float>(probe->seconds);
+  auto stream = bytes.subspan(probe->offset);
+  track->bytes_.assign(stream.begin(), stream.end());
+  if (AudioOutput::Open() == AudioOutput::Mode::Device) {
+    SDL_RWops* rw = SDL_RWFromConstMem(track->bytes_.data(), static_cast<int>(track->bytes_.size()));
+    track->music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!track->music_) {
+      Log::Warning("Audio: cannot decode " + track->name + ": " + Mix_GetError());
+      return nullptr;
+    }
+    double duration = Mix_MusicDuration(track->music_);
+    if (duration > 0) track->length = static_cast<float>(duration);
+  }
+  return track;
+}
+
+MusicTrack::~MusicTrack() {
+  if (music_) Mix_FreeMusic(music_);
+}
+
+namespace MusicOutput {
+
+void Play(const MusicTrackPtr& track, bool loop) {
+  Stop();
+  if (!track || AudioOutput::Open() == AudioOutput::Mode::Closed) return;
+  MusicState& s = state();
+  if (AudioOutput::GetMode() == AudioOutput::Mode::Device) {
+    if (!track->music() || Mix_PlayMusic(track->music(), loop ? -1 : 0) != 0) {
+      Log::Warning("Audio: cannot play " + track->name + ": " + Mix_GetError());
+      return;
+    }
+    ApplyVolume();
+  } else {
+    s.silentEnd = loop ? std::numeric_limits<double>::infinity()
+                       : AudioOutput::SilentClock() + track->length;
+  }
+  s.track = track;
+}
+
+void Stop() {
+  MusicState& s = state();
+  if (AudioOutput::GetMode() == AudioOutput::Mode::Device) Mix_HaltMusic();
+  s.track.reset();
+  s.silentEnd = 0;
+}
+
+bool IsPlaying() {
+  MusicState& s = state();
+  if (!s.track) return false;
+  if (AudioOutput::GetMode() == AudioOutput::Mode::Device) return Mix_PlayingMusic() != 0;
+  return AudioOutput::SilentClock() < s.silentEnd;
+}
+
+float volume() { return state().volume; }
+
+void SetVolume(float volume) {
+  state().volume = std::clamp(volume, 0.f, 1.f);
+  ApplyVolume();
+}
+
+const MusicTrackPtr& current() { return state().track; }
+
+}  // namespace MusicOutput
+
+void audio_detail::ReleaseMusic() { MusicOutput::Stop(); }
+
+}  // namespace engine
