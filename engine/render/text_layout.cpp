@@ -120,7 +120,8 @@ TextLayout LayoutText(std::string_view text, const TextLayoutSettings& s) {
         continue;
       }
       if (CanBreakBefore(chars, i) && i > begin) breakAt = i;
-      if (wrap && !IsSpace(chars[i].cp) && i > begin && x + chars[i].advance > maxWidth + 0.01f) {
+      // Closing punctuation may hang past the edge rather than start a line.
+      if (wrap && !IsSpace(chars[i].cp) && !IsClosingPunct(chars[i].cp) && i > begin && x + chars[i].advance > maxWidth + 0.01f) {
         std::size_t end = breakAt > begin && breakAt <= i ? breakAt : i;
         lines.push_back({begin, end});
         begin = end;

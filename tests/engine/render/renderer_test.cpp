@@ -1,0 +1,146 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace engine {
+namespace {
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    r = Renderer::ForSurface(200, 100);
+    ASSERT_TRUE(r);
+    r->BeginFrame({255, 255, 255, 255});
+  }
+  // Pixel of the finished frame as 0xRRGGBB.
+  Uint32 At(int x, int y) {
+    r->EndFrame();
+    Uint32 px = 0;
+    SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(r->sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+    return px & 0xFFFFFF;
+  }
+  static Sprite Svg(const std::string& markup) { return Sprite::FromEncoded(markup.data(), markup.size(), "test"); }
+  std::unique_ptr<Renderer> r;
+};
+
+constexpr const char* kSquare =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='#ffffff'/></svg>";
+
+TEST_F(RendererTest, PlainColourTintedSpriteAndMissingSprite) {
+  ImageDraw d;
+  d.rect = {10, 10, 40, 40};
+  d.color = {255, 0, 0, 255};
+  r->DrawImage(Sprite(), d);  // no sprite: a plain rectangle
+  d.rect = {60, 10, 40, 40};
+  d.color = {0, 0, 255, 255};
+  r->DrawImage(Svg(kSquare), d);  // white art tinted blue, rasterised at 40 × 40
+  d.rect = {110, 10, 40, 40};
+  r->DrawImage(Sprite::Missing("Images/none"), d);  // draws nothing
+  EXPECT_EQ(At(30, 30), 0xFF0000u);
+  EXPECT_EQ(At(80, 30), 0x0000FFu);
+  EXPECT_EQ(At(130, 30), 0xFFFFFFu);
+  EXPECT_EQ(At(5, 5), 0xFFFFFFu);
+}
+
+TEST_F(RendererTest, ClipRectangleCutsDrawing) {
+  r->PushClip({0, 0, 50, 100});
+  ImageDraw d;
+  d.rect = {0, 0, 200, 100};
+  d.color = {0, 128, 0, 255};
+  r->DrawImage(Sprite(), d);
+  r->PushClip({100, 0, 50, 50});  // does not meet the outer clip: nothing at all
+  r->DrawImage(Sprite(), d);
+  r->PopClip();
+  r->PopClip();
+  EXPECT_EQ(At(25, 50), 0x008000u);
+  EXPECT_EQ(At(120, 20), 0xFFFFFFu);
+}
+
+TEST_F(RendererTest, FilledImagesShowOnlyTheirPart) {
+  ImageDraw d;
+  d.color = {0, 0, 0, 255};
+  d.mode = DrawMode::Filled;
+  d.rect = {0, 0, 100, 20};
+  d.fillMethod = FillMethod::Horizontal;
+  d.fillAmount = 0.3f;
+  r->DrawImage(Svg(kSquare), d);
+  d.rect = {100, 0, 100, 100};
+  d.fillMethod = FillMethod::Radial360;
+  d.fillAmount = 0.5f;  // clockwise from 12 o'clock: the right half
+  r->DrawImage(Svg(kSquare), d);
+  EXPECT_EQ(At(20, 10), 0x000000u);
+  EXPECT_EQ(At(50, 10), 0xFFFFFFu);
+  EXPECT_EQ(At(175, 50), 0x000000u);
+  EXPECT_EQ(At(125, 50), 0xFFFFFFu);
+}
+
+TEST_F(RendererTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
+  // 30 × 30 art: a 10-pixel red border around a blue centre.
+  const std::string art =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='30' data-border='10'>"
+      "<rect width='30' height='30' fill='#ff0000'/><rect x='10' y='10' width='10' height='10' fill='#0000ff'/></svg>";
+  Sprite s = Svg(art);
+  EXPECT_EQ(s.border.left, 10);
+  ImageDraw d;
+  d.rect = {0, 0, 200, 100};
+  d.mode = DrawMode::Sliced;
+  d.sliceScale = 1;
+  r->DrawImage(s, d);
+  EXPECT_EQ(At(5, 50), 0xFF0000u);   // left border stays 10 wide
+  EXPECT_EQ(At(15, 50), 0x0000FFu);  // centre stretched
+  EXPECT_EQ(At(185, 50), 0x0000FFu);
+  EXPECT_EQ(At(195, 95), 0xFF0000u);
+}
+
+TEST_F(RendererTest, SvgIsRasterisedAtTheSizeShownAndReused) {
+  Sprite s = Svg(kSquare);
+  ImageDraw d;
+  d.rect = {0, 0, 40, 40};
+  r->DrawImage(s, d);
+  EXPECT_EQ(r->frameStats().rasterisations, 1);
+  r->DrawImage(s, d);
+  d.rect = {50, 0, 80, 80};
+  r->DrawImage(s, d);
+  EXPECT_EQ(r->frameStats().rasterisations, 2);
+  r->BeginFrame({255, 255, 255, 255});
+  r->DrawImage(s, d);
+  EXPECT_EQ(r->frameStats().rasterisations, 0);
+}
+
+TEST_F(RendererTest, ScreenshotWritesAPng) {
+  ImageDraw d;
+  d.rect = {0, 0, 100, 100};
+  d.color = {10, 20, 30, 255};
+  r->DrawImage(Sprite(), d);
+  r->EndFrame();
+  const std::string path = std::string(WORDTRAIL_BINARY_DIR) + "/renderer_test_shot.png";
+  ASSERT_TRUE(r->SaveScreenshot(path));
+  SDL_Surface* back = IMG_Load(path.c_str());
+  ASSERT_NE(back, nullptr);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_ARGB8888, 0);
+  EXPECT_EQ(argb->w, 200);
+  EXPECT_EQ(argb->h, 100);
+  EXPECT_EQ(static_cast<Uint32*>(argb->pixels)[0] & 0xFFFFFF, 0x0A141Eu);
+  SDL_FreeSurface(argb);
+  SDL_FreeSurface(back);
+  EXPECT_FALSE(r->SaveScreenshot("/nonexistent-dir/x.png"));
+}
+
+TEST(RendererNull, DrawsNothingAndNeverFails) {
+  auto r = Renderer::Null(100, 100);
+  r->BeginFrame({0, 0, 0, 255});
+  ImageDraw d;
+  d.rect = {0, 0, 10, 10};
+  r->DrawImage(Sprite(), d);
+  r->EndFrame();
+  EXPECT_EQ(r->frameStats().draws, 0);
+  EXPECT_FALSE(r->SaveScreenshot("/tmp/never.png"));
+}
+
+}  // namespace
+}  // namespace engine
