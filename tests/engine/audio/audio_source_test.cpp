@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/main_loop.h"
 #include "tests/engine/audio/audio_test_support.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class AudioSourceTest : public testing::Test {
     source = object->AddComponent<AudioSource>();
   }
   void TearDown() override {
-    Destroy(object);
+    MainLoop::Reset();  // ends the objects
     AudioOutput::Close();
   }
   AudioClipPtr beep, speech;
@@ -101,7 +102,7 @@ TEST(AudioSourceDeviceTest, EndsOnTheDummyDevice) {
   EXPECT_TRUE(source->isPlaying());
   for (int i = 0; i < 300 && source->isPlaying(); ++i) SDL_Delay(10);
   EXPECT_FALSE(source->isPlaying());
-  Destroy(object);
+  MainLoop::Reset();
   AudioOutput::Close();
 }
 
