@@ -1,6 +1,7 @@
 #include "engine/core/frame_hooks.h"
 
 #include "engine/core/frame_hooks_internal.h"
+#include "engine/core/game_object.h"
 
 namespace engine {
 namespace FrameHooks {
@@ -27,6 +28,15 @@ void Remove(int id) {
       hooks.erase(it);
       return;
     }
+}
+
+bool AnyBusy() {
+  bool busy = false;
+  detail::ForEach([&](detail::HookEntry& h) {
+    if (busy || !h.hook.isBusy) return;
+    SafeCall("isBusy hook", nullptr, [&] { busy = h.hook.isBusy(); });
+  });
+  return busy;
 }
 
 }  // namespace FrameHooks

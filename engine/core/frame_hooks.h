@@ -20,6 +20,8 @@ struct FrameHook {
 namespace FrameHooks {
 int Add(FrameHook hook);  // returns an id for Remove
 void Remove(int id);
+// True if any hook's isBusy() says so.
+bool AnyBusy();
 }  // namespace FrameHooks
 
 }  // namespace engine

@@ -64,15 +64,6 @@ bool HandleEvent(const SDL_Event& e) {
   return true;
 }
 
-bool AnyHookBusy() {
-  bool busy = false;
-  FrameHooks::detail::ForEach([&](FrameHooks::detail::HookEntry& h) {
-    if (busy || !h.hook.isBusy) return;
-    SafeCall("isBusy hook", nullptr, [&] { busy = h.hook.isBusy(); });
-  });
-  return busy;
-}
-
 void RunFrameImpl(float unscaledDt, double idleGap) {
   LoopState& s = loop();
   auto& world = detail::World::Get();
@@ -139,7 +130,7 @@ void RunFrameImpl(float unscaledDt, double idleGap) {
   ClearDirty();
 
   s.lastIdle = !dirty && !activity && !Routines::ResumedLastStep() && !world.HasPendingStarts() &&
-               !SceneManager::IsLoadPending() && !AnyHookBusy();
+               !SceneManager::IsLoadPending() && !FrameHooks::AnyBusy();
 }
 }  // namespace
 

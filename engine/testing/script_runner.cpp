@@ -1,0 +1,349 @@
+#include "engine/testing/script_runner.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/scene_manager.h"
+#include "engine/input/key_code.h"
+#include "engine/testing/headless_driver.h"
+
+namespace engine::testing {
+namespace {
+
+struct Arg {
+  std::string text;
+  bool quoted = false;
+  int index = 1;  // NAME#k
+};
+
+struct Command {
+  int line = 0;
+  std::string source;  // the line as written, for messages
+  std::string name;
+  std::vector<Arg> args;
+};
+
+// Splits a line into arguments; "#" at the start of a word begins a comment.
+bool Tokenize(std::string_view line, std::vector<Arg>& out, std::string& error) {
+  size_t i = 0;
+  auto parseIndex = [&](Arg& a) {
+    if (i + 1 < line.size() && line[i] == '#' && std::isdigit(static_cast<unsigned char>(line[i + 1]))) {
+      ++i;
+      int k = 0;
+      while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) k = k * 10 + (line[i++] - '0');
+      a.index = k;
+    }
+  };
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+      continue;
+    }
+    if (c == '#') break;
+    Arg a;
+    if (c == '"') {
+      a.quoted = true;
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char ch = line[i++];
+        if (ch == '"') {
+          closed = true;
+          break;
+        }
+        if (ch == '\\' && i < line.size()) {
+          char esc = line[i++];
+          a.text += esc == 'n' ? '\n' : esc;
+        } else {
+          a.text += ch;
+        }
+      }
+      if (!closed) {
+        error = "unterminated quoted text";
+        return false;
+      }
+      parseIndex(a);
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+        if (line[i] == '#' && i + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 1]))) break;
+        a.text += line[i++];
+      }
+      parseIndex(a);
+    }
+    out.push_back(std::move(a));
+  }
+  return true;
+}
+
+struct Spec {
+  const char* name;
+  int args;
+  const char* usage;
+};
+constexpr Spec kSpecs[] = {
+    {"wait", 1, "wait SECONDS"},
+    {"tap", 1, "tap TARGET"},
+    {"type", 2, "type TARGET \"text\""},
+    {"key", 1, "key NAME"},
+    {"drag", 3, "drag TARGET DX DY"},
+    {"expect-scene", 1, "expect-scene NAME"},
+    {"expect-text", 1, "expect-text \"text\""},
+    {"expect-no-text", 1, "expect-no-text \"text\""},
+    {"expect-visible", 1, "expect-visible TARGET"},
+    {"expect-hidden", 1, "expect-hidden TARGET"},
+    {"wait-scene", 2, "wait-scene NAME TIMEOUT"},
+    {"wait-text", 2, "wait-text \"text\" TIMEOUT"},
+    {"screenshot", 1, "screenshot FILE"},
+};
+
+const Spec* FindSpec(const std::string& name) {
+  for (const auto& s : kSpecs)
+    if (name == s.name) return &s;
+  return nullptr;
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == '\0';
+}
+
+std::string Trim(std::string_view s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find_last_not_of(" \t\r");
+  return std::string(s.substr(b, e - b + 1));
+}
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+class Runner {
+ public:
+  Runner(HeadlessDriver& d, std::string_view source) : d_(d), source_(source) {}
+
+  ScriptResult Run(std::string_view script) {
+    std::vector<Command> commands;
+    if (!Parse(script, commands)) return result_;
+    for (const Command& c : commands) {
+      cmd_ = &c;
+      ++result_.commands;
+      if (!Execute(c)) return result_;
+    }
+    return result_;
+  }
+
+ private:
+  bool Parse(std::string_view script, std::vector<Command>& out) {
+    std::istringstream in{std::string(script)};
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+      ++number;
+      std::vector<Arg> args;
+      std::string error;
+      if (!Tokenize(line, args, error)) return ParseFail(number, line, error);
+      if (args.empty()) continue;
+      Command c;
+      c.line = number;
+      c.source = Trim(line);
+      c.name = args[0].text;
+      args.erase(args.begin());
+      c.args = std::move(args);
+      const Spec* spec = FindSpec(c.name);
+      if (!spec) return ParseFail(number, line, "unknown command " + Quote(c.name));
+      if (static_cast<int>(c.args.size()) != spec->args)
+        return ParseFail(number, line, std::string("usage: ") + spec->usage);
+      out.push_back(std::move(c));
+    }
+    return true;
+  }
+
+  bool ParseFail(int line, const std::string& text, const std::string& why) {
+    result_.ok = false;
+    result_.line = line;
+    result_.message = std::string(source_) + ":" + std::to_string(line) + ": " + Trim(text) + "\n  " + why;
+    return false;
+  }
+
+  bool Fail(const std::string& expected, const std::string& found) {
+    result_.ok = false;
+    result_.line = cmd_->line;
+    result_.message = std::string(source_) + ":" + std::to_string(cmd_->line) + ": " + cmd_->source +
+                      "\n  expected: " + expected + "\n  found: " + found;
+    return false;
+  }
+
+  std::string VisibleTextsText() const {
+    auto texts = d_.VisibleTexts();
+    if (texts.empty()) return "no visible text";
+    std::string s = "visible texts ";
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (i) s += ", ";
+      s += Quote(texts[i]);
+    }
+    return s;
+  }
+
+  bool HasText(const std::string& needle) const {
+    for (const auto& t : d_.VisibleTexts())
+      if (t.find(needle) != std::string::npos) return true;
+    return false;
+  }
+
+  GameObject* Resolve(const Arg& a) const {
+    return a.quoted ? d_.FindByText(a.text, a.index) : d_.Find(a.text, a.index);
+  }
+
+  std::string Describe(const Arg& a) const {
+    std::string what = a.quoted ? "an object showing " + Quote(a.text)
+                       : a.text.find('/') != std::string::npos ? "an active object at path " + a.text
+                                                               : "an active object named " + a.text;
+    if (a.index > 1) what += " (match #" + std::to_string(a.index) + ")";
+    return what;
+  }
+
+  bool Number(const Arg& a, double& v) {
+    if (ParseNumber(a.text, v)) return true;
+    return Fail("a number", Quote(a.text));
+  }
+
+  bool GaveUp(const std::string& expected) {
+    return Fail(expected, "gave up after " + std::to_string(static_cast<int>(d_.options().realTimeLimitSeconds)) +
+                              " real seconds with the game clock held (a transfer still in flight)");
+  }
+
+  bool Target(const Arg& a, GameObject*& obj) {
+    obj = Resolve(a);
+    if (obj) return true;
+    return Fail(Describe(a), "none; " + VisibleTextsText());
+  }
+
+  bool Execute(const Command& c) {
+    const auto& a = c.args;
+    if (c.name == "wait") {
+      double s;
+      if (!Number(a[0], s)) return false;
+      if (!d_.Advance(s)) return GaveUp(a[0].text + " s of game time");
+      return true;
+    }
+    if (c.name == "tap") {
+      GameObject* obj;
+      if (!Target(a[0], obj)) return false;
+      d_.Tap(obj);
+      return true;
+    }
+    if (c.name == "type") {
+      GameObject* obj;
+      if (!Target(a[0], obj)) return false;
+      if (!d_.TypeText(obj, a[1].text))
+        return Fail("a text field on " + a[0].text + " that takes focus when tapped",
+                    "no field there, or the tap went to something covering it");
+      return true;
+    }
+    if (c.name == "key") {
+      KeyCode k = KeyCodeFromName(a[0].text);
+      if (k == KeyCode::None)
+        return Fail("a key name (Enter, Esc, Backspace, Up, Down, Left, Right, W, A, S, D, Space, Tab)",
+                    Quote(a[0].text));
+      d_.PressKey(k);
+      return true;
+    }
+    if (c.name == "drag") {
+      GameObject* obj;
+      double dx, dy;
+      if (!Number(a[1], dx) || !Number(a[2], dy) || !Target(a[0], obj)) return false;
+      d_.Drag(obj, {static_cast<float>(dx), static_cast<float>(dy)});
+      return true;
+    }
+    if (c.name == "expect-scene") {
+      std::string active = SceneManager::GetActiveSceneName();
+      if (active == a[0].text) return true;
+      return Fail("active scene " + a[0].text, "active scene " + (active.empty() ? "(none)" : active));
+    }
+    if (c.name == "expect-text") {
+      if (HasText(a[0].text)) return true;
+      return Fail("a visible text containing " + Quote(a[0].text), VisibleTextsText());
+    }
+    if (c.name == "expect-no-text") {
+      if (!HasText(a[0].text)) return true;
+      return Fail("no visible text containing " + Quote(a[0].text), VisibleTextsText());
+    }
+    if (c.name == "expect-visible") {
+      GameObject* obj = Resolve(a[0]);
+      if (obj && HeadlessDriver::IsVisible(obj)) return true;
+      return Fail(Describe(a[0]) + ", visible", obj ? "it is there but not visible" : "none; " + VisibleTextsText());
+    }
+    if (c.name == "expect-hidden") {
+      GameObject* obj = Resolve(a[0]);
+      if (!obj || !HeadlessDriver::IsVisible(obj)) return true;
+      return Fail(a[0].text + " hidden or absent", "it is visible");
+    }
+    if (c.name == "wait-scene") {
+      double t;
+      if (!Number(a[1], t)) return false;
+      const std::string& want = a[0].text;
+      if (d_.RunUntil([&] { return SceneManager::GetActiveSceneName() == want; }, t)) return true;
+      if (d_.gaveUp()) return GaveUp("active scene " + want);
+      std::string active = SceneManager::GetActiveSceneName();
+      return Fail("active scene " + want + " within " + a[1].text + " s",
+                  "active scene " + (active.empty() ? "(none)" : active));
+    }
+    if (c.name == "wait-text") {
+      double t;
+      if (!Number(a[1], t)) return false;
+      if (d_.RunUntil([&] { return HasText(a[0].text); }, t)) return true;
+      if (d_.gaveUp()) return GaveUp("a visible text containing " + Quote(a[0].text));
+      return Fail("a visible text containing " + Quote(a[0].text) + " within " + a[1].text + " s",
+                  VisibleTextsText());
+    }
+    if (c.name == "screenshot") {
+      if (d_.SaveScreenshot(a[0].text)) return true;
+      return Fail("a screenshot saved to " + a[0].text, "the renderer could not save it");
+    }
+    return Fail("a known command", Quote(c.name));
+  }
+
+  HeadlessDriver& d_;
+  std::string_view source_;
+  const Command* cmd_ = nullptr;
+  ScriptResult result_;
+};
+
+}  // namespace
+
+ScriptResult RunScript(HeadlessDriver& driver, std::string_view script, std::string_view sourceName) {
+  return Runner(driver, sourceName).Run(script);
+}
+
+int RunScriptFile(const std::string& path, const ScriptOptions& options) {
+  std::ostream& err = options.err ? *options.err : std::cerr;
+  std::ostream& out = options.out ? *options.out : std::cout;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    err << path << ": cannot open the script\n";
+    return 1;
+  }
+  std::stringstream buffer;
+  buffer << file.rdbuf();
+  DriverOptions d;
+  d.fixedDt = options.fixedDt > 0 ? options.fixedDt : 1.f / 60;
+  d.resetEngine = false;
+  d.installRenderer = options.installRenderer;
+  d.realTimeLimitSeconds = options.realTimeLimitSeconds;
+  HeadlessDriver driver(d);
+  ScriptResult r = RunScript(driver, buffer.str(), path);
+  if (!r.ok) {
+    err << r.message << "\n";
+    return 1;
+  }
+  out << path << ": passed (" << r.commands << " commands)\n";
+  return 0;
+}
+
+}  // namespace engine::testing

@@ -1,0 +1,108 @@
+#include "engine/testing/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/scene_manager.h"
+#include "engine/testing/headless_driver.h"
+#include "tests/engine/testing/test_scene.h"
+
+namespace engine::test {
+namespace {
+
+using engine::testing::HeadlessDriver;
+using engine::testing::RunScript;
+using engine::testing::ScriptResult;
+
+class ScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterTestScenes();
+    SceneManager::LoadScene("LoginScene");
+    driver.Step();
+  }
+  ScriptResult Run(const std::string& script) { return RunScript(driver, script, "walk.txt"); }
+  HeadlessDriver driver;
+};
+
+TEST_F(ScriptTest, AWalkThroughTwoScenesPasses) {
+  ScriptResult r = Run(R"(# log in and wait for the greeting
+expect-scene LoginScene
+expect-text "手机号"
+expect-visible Canvas/LoginPanel/nextButton
+expect-hidden blocker
+type phoneNumInputObject "13800000000"
+expect-text "13800000000"
+tap BookButton#2       # the second of two same-named buttons
+tap "下一步"
+wait-scene HomeScene 2
+expect-no-text "欢迎"
+wait-text "欢迎" 3
+key Esc
+wait 0.5
+)");
+  EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.commands, 13);
+}
+
+TEST_F(ScriptTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
+  struct Case {
+    const char* script;
+    int line;
+    const char* expected;
+    const char* found;
+  } cases[] = {
+      {"expect-scene LoginScene\n\nexpect-text \"欢迎\"\n", 3, "a visible text containing \"欢迎\"",
+       "visible texts \"手机号登录\", \"下一步\", \"书1\", \"书2\""},
+      {"tap missingButton", 1, "an active object named missingButton", "none; visible texts \"手机号登录\""},
+      {"wait-scene HomeScene 0.5", 1, "active scene HomeScene within 0.5 s", "active scene LoginScene"},
+      {"expect-hidden nextButton", 1, "nextButton hidden or absent", "it is visible"},
+      {"tap \"书\"#3", 1, "an object showing \"书\" (match #3)", "none"},
+      {"key F13", 1, "a key name", "\"F13\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    ScriptResult r = Run(c.script);
+    ASSERT_FALSE(r.ok);
+    EXPECT_EQ(r.line, c.line);
+    EXPECT_NE(r.message.find("walk.txt:" + std::to_string(c.line) + ": "), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find(std::string("expected: ") + c.expected), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find(std::string("found: ") + c.found), std::string::npos) << r.message;
+  }
+}
+
+TEST_F(ScriptTest, BadLinesAreReportedBeforeAnythingRuns) {
+  ScriptResult r = Run("tap nextButton\nwiat 1\n");
+  ASSERT_FALSE(r.ok);
+  EXPECT_EQ(r.line, 2);
+  EXPECT_EQ(r.commands, 0);
+  EXPECT_NE(r.message.find("unknown command \"wiat\""), std::string::npos) << r.message;
+  EXPECT_EQ(SceneManager::GetActiveSceneName(), "LoginScene");  // the tap never ran
+  r = Run("type phoneNumInputObject");
+  EXPECT_NE(r.message.find("usage: type TARGET \"text\""), std::string::npos) << r.message;
+  r = Run("expect-text \"open");
+  EXPECT_NE(r.message.find("unterminated"), std::string::npos) << r.message;
+}
+
+TEST_F(ScriptTest, ScriptFileExitCodeAndMessages) {
+  std::string path = ::testing::TempDir() + "wordtrail_script_test.txt";
+  {
+    std::ofstream f(path);
+    f << "tap nextButton\nwait-scene HomeScene 1\nexpect-text \"再见\"\n";
+  }
+  std::ostringstream err, out;
+  engine::testing::ScriptOptions options;
+  options.err = &err;
+  options.out = &out;
+  EXPECT_EQ(engine::testing::RunScriptFile(path, options), 1);
+  EXPECT_NE(err.str().find(path + ":3: expect-text \"再见\""), std::string::npos) << err.str();
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(engine::testing::RunScriptFile(path + ".missing", options), 1);
+  std::remove(path.c_str());
+}
+
+}  // namespace
+}  // namespace engine::test
