@@ -1,0 +1,90 @@
+#include "shell/overlay/toast_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/canvas.h"
+#include "engine/core/game_object.h"
+#include "engine/core/rect_transform.h"
+#include "engine/core/time.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/text.h"
+#include "shell/log/log_manager.h"
+
+namespace ScenesScripts::Public {
+namespace {
+
+// Room around the text inside the pill, and the widest the pill may grow before the
+// text wraps (canvas units of the 2532 × 1170 reference).
+constexpr float kPaddingX = 64;
+constexpr float kPaddingY = 30;
+constexpr float kMaxTextWidth = 1700;
+
+}  // namespace
+
+void ToastManager::Awake() {
+  if (Instance && Instance != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  engine::DontDestroyOnLoad(gameObject());
+  if (toastPanel) toastPanel->SetActive(false);
+}
+
+void ToastManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void ToastManager::Toast(const std::string& message) {
+  if (Instance) {
+    Instance->ShowToast(message);
+  } else {
+    Tools::LogManager::LogWarning("Toast without a toast overlay: " + message);
+  }
+}
+
+void ToastManager::ShowToast(const std::string& message) {
+  if (currentToastRoutine) StopCoroutine(currentToastRoutine);
+  currentToastRoutine = {};
+  if (toastText) toastText->SetText(message);
+  currentToastRoutine = StartCoroutine(ShowToastRoutine());
+}
+
+engine::Routine ToastManager::ShowToastRoutine() {
+  if (toastPanel) toastPanel->SetActive(true);
+  FitPanelToText();
+  if (canvasGroup) canvasGroup->SetAlpha(1);
+
+  co_await engine::WaitForSeconds(displayDuration);
+
+  const float startAlpha = canvasGroup ? canvasGroup->alpha() : 1.0f;
+  float progress = 0;
+  while (progress < 1) {
+    if (canvasGroup) canvasGroup->SetAlpha(startAlpha * (1 - std::clamp(progress, 0.0f, 1.0f)));
+    progress += engine::Time::deltaTime / fadeDuration;
+    co_await engine::NextFrame();
+  }
+  if (canvasGroup) canvasGroup->SetAlpha(0);
+  if (toastPanel) toastPanel->SetActive(false);
+  currentToastRoutine = {};
+}
+
+// The pill follows its text: one line up to kMaxTextWidth, wrapped beyond it.
+void ToastManager::FitPanelToText() {
+  if (!toastText || !toastPanel) return;
+  engine::RectTransform* textRect = toastText->rectTransform();
+  engine::RectTransform* panelRect = toastPanel->rectTransform();
+  if (!textRect || !panelRect) return;
+  toastText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(textRect);
+  const float width = std::min(toastText->preferredWidth(), kMaxTextWidth);
+  toastText->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+  textRect->SetSizeDelta({width, textRect->sizeDelta().y});
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(textRect);
+  const float height = toastText->preferredHeight();
+  textRect->SetSizeDelta({width, height});
+  panelRect->SetSizeDelta({width + 2 * kPaddingX, height + 2 * kPaddingY});
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(panelRect);
+}
+
+}  // namespace ScenesScripts::Public

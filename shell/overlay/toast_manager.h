@@ -1,0 +1,42 @@
+#pragma once
+// Short messages in a rounded pill near the bottom of the screen: shown for
+// displayDuration seconds of game time, then faded out over fadeDuration. A new toast
+// replaces the one on screen at once. One per process; it survives scene loads.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+namespace ScenesScripts::Public {
+
+class ToastManager : public engine::Component {
+ public:
+  static inline ToastManager* Instance = nullptr;
+
+  engine::Ref<engine::GameObject> toastPanel;
+  engine::Ref<engine::Text> toastText;
+  float displayDuration = 2;
+  float fadeDuration = 0.5f;
+  engine::Ref<engine::CanvasGroup> canvasGroup;  // the panel's opacity
+  engine::Coroutine currentToastRoutine;
+
+  void ShowToast(const std::string& message);
+
+  // Through Instance; only logged when there is no toast overlay (yet).
+  static void Toast(const std::string& message);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Routine ShowToastRoutine();
+  void FitPanelToText();
+};
+
+}  // namespace ScenesScripts::Public
