@@ -8,6 +8,10 @@
 #include "tests/engine/audio/audio_test_support.h"
 
 namespace engine {
+namespace AudioOutput {
+void PrintTo(Mode mode, std::ostream* os) { *os << (mode == Mode::Silent ? "silent" : "device"); }
+}  // namespace AudioOutput
+
 namespace {
 
 using audio_test::Fixture;
@@ -23,11 +27,15 @@ void OpenIn(Mode mode) {
   }
 }
 
+const char* ModeName(Mode mode) { return mode == Mode::Silent ? "Silent" : "Device"; }
+
 struct DecodeCase {
+  const char* name;
   const char* file;
   AudioType type;
   double tolerance;  // MP3 frames pad the end of the speech
 };
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.file; }
 
 class ClipDecodeTest : public testing::TestWithParam<std::tuple<DecodeCase, Mode>> {
  protected:
@@ -62,10 +70,13 @@ TEST_P(ClipDecodeTest, FormatComesFromTheBytesNotTheName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ClipDecodeTest,
-    testing::Combine(testing::Values(DecodeCase{"speech.wav", AudioType::WAV, 0.01},
-                                     DecodeCase{"speech.ogg", AudioType::OGGVORBIS, 0.01},
-                                     DecodeCase{"speech.mp3", AudioType::MPEG, 0.1}),
-                     testing::Values(Mode::Device, Mode::Silent)));
+    testing::Combine(testing::Values(DecodeCase{"Wav", "speech.wav", AudioType::WAV, 0.01},
+                                     DecodeCase{"Ogg", "speech.ogg", AudioType::OGGVORBIS, 0.01},
+                                     DecodeCase{"Mp3", "speech.mp3", AudioType::MPEG, 0.1}),
+                     testing::Values(Mode::Device, Mode::Silent)),
+    [](const testing::TestParamInfo<std::tuple<DecodeCase, Mode>>& info) {
+      return std::string(std::get<0>(info.param).name) + ModeName(std::get<1>(info.param));
+    });
 
 class ClipRejectTest : public testing::TestWithParam<Mode> {
  protected:
@@ -121,7 +132,8 @@ TEST_P(ClipRejectTest, TruncatedMp3KeepsItsWholeFrames) {
   EXPECT_NEAR(clip->length, audio_test::SoxSeconds() / 2, 0.25);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ClipRejectTest, testing::Values(Mode::Device, Mode::Silent));
+INSTANTIATE_TEST_SUITE_P(Modes, ClipRejectTest, testing::Values(Mode::Device, Mode::Silent),
+                         [](const testing::TestParamInfo<Mode>& info) { return std::string(ModeName(info.param)); });
 
 }  // namespace
 }  // namespace engine

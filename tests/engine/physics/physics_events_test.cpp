@@ -7,11 +7,13 @@ namespace {
 enum class Mover { Kinematic, Dynamic, Static };
 
 struct TriggerCase {
+  const char* name;
   const char* what;
   Mover mover;     // body of the moving trigger
   bool zoneBody;   // the zone it crosses has a (static) rigidbody
   bool expected;   // events are reported
 };
+void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.what; }
 
 class TriggerEntryTest : public PhysicsTest, public testing::WithParamInterface<TriggerCase> {};
 
@@ -58,10 +60,12 @@ TEST_P(TriggerEntryTest, FiresOncePerEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, TriggerEntryTest,
-    testing::Values(TriggerCase{"kinematic trigger, static collider", Mover::Kinematic, false, true},
-                    TriggerCase{"dynamic trigger, static collider", Mover::Dynamic, false, true},
-                    TriggerCase{"kinematic trigger, static body", Mover::Kinematic, true, true},
-                    TriggerCase{"no rigidbody on either side", Mover::Static, false, false}));
+    testing::Values(
+        TriggerCase{"KinematicThroughCollider", "kinematic trigger, static collider", Mover::Kinematic, false, true},
+        TriggerCase{"DynamicThroughCollider", "dynamic trigger, static collider", Mover::Dynamic, false, true},
+        TriggerCase{"KinematicThroughStaticBody", "kinematic trigger, static body", Mover::Kinematic, true, true},
+        TriggerCase{"NoRigidbody", "no rigidbody on either side", Mover::Static, false, false}),
+    [](const testing::TestParamInfo<TriggerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ZoneTriggerSeesAFallingBallOnce) {
   GameObject* zone = Wall("zone", {0, 0}, {4, 1});
