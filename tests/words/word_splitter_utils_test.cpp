@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <ostream>
 #include <regex>
 #include <set>
 
@@ -21,6 +23,8 @@ struct SplitCase {
   bool isPhrase;
   Pieces pieces;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << '"' << c.word << '"' << (c.isSentence ? " sentence" : ""); }
 
 class GetWordLettersTest : public testing::TestWithParam<SplitCase> {};
 
@@ -52,7 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // Sentence mode without a space still splits like a word.
                     SplitCase{"apple", true, false, {"a", "p", "p", "l", "e"}},
                     // Length counts characters, not bytes: "café" is four letters.
-                    SplitCase{"café", false, false, {"c", "a", "f", "é"}}));
+                    SplitCase{"café", false, false, {"c", "a", "f", "é"}}),
+    [](const testing::TestParamInfo<SplitCase>& info) {
+      std::string name;
+      for (unsigned char c : info.param.word) name += std::isalnum(c) ? static_cast<char>(c) : '_';
+      return name + (info.param.isSentence ? "_sentence" : "") + "_" + std::to_string(info.index);
+    });
 
 // The splitter walks the syllable pattern by hand; it must agree with the pattern
 // itself on plain ASCII words.
