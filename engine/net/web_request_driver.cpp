@@ -247,6 +247,15 @@ void Poll() {
     ++i;
   }
   if (d.active.empty()) return;
+  // Skip the walk over every transfer when no socket is ready and no curl timer is due
+  // (the common frame: replies still on their way).
+  long dueInMs = -1;
+  curl_multi_timeout(d.multi, &dueInMs);
+  if (dueInMs != 0) {
+    int ready = 0;
+    curl_multi_poll(d.multi, nullptr, 0, 0, &ready);
+    if (ready == 0) return;
+  }
   int running = 0;
   curl_multi_perform(d.multi, &running);
   int queued = 0;
