@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
+
 // The tiles that can fill a blank. Only the game that owns the row sets its own
-// reference; the blank does not own the tile (the tile's scene does).
+// reference; it is a weak handle, so a tile destroyed with its scene reads as none.
 namespace ItemScripts::WordQuimble { class WordQuimbleLetterPanelScript; }
 namespace ItemScripts::WordSpell { class WordSpellLetterPanelScript; }
 namespace ItemScripts::SentenceBall { class WordBallScript; }
@@ -20,9 +22,9 @@ struct WordLetterData {
   std::string rightLetter;  // the piece that belongs here
   std::string fillLetter;   // the piece the player put here ("" while empty)
   bool isPhrase = false;    // pieces are syllables or phrase parts (drawn as "__")
-  ItemScripts::WordQuimble::WordQuimbleLetterPanelScript* WordQuimbleLetterPanelScript = nullptr;
-  ItemScripts::WordSpell::WordSpellLetterPanelScript* wordSpellLetterPanelScript = nullptr;
-  ItemScripts::SentenceBall::WordBallScript* wordBallScript = nullptr;
+  engine::Ref<ItemScripts::WordQuimble::WordQuimbleLetterPanelScript> WordQuimbleLetterPanelScript;
+  engine::Ref<ItemScripts::WordSpell::WordSpellLetterPanelScript> wordSpellLetterPanelScript;
+  engine::Ref<ItemScripts::SentenceBall::WordBallScript> wordBallScript;
   bool isSpace = false;   // a space between the words of a phrase: filled from the start
   bool isStable = false;  // given (pre-filled and locked) rather than asked
 
