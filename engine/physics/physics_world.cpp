@@ -27,7 +27,14 @@ struct Pose {
   float angle = 0;
 };
 
-Pose ReadTransform(const Transform& t) { return {t.position().xy(), t.rotation().eulerZ()}; }
+// The solver aborts on non-finite input (its asserts are on): a broken transform reads
+// as the origin instead.
+float Finite(float v) { return std::isfinite(v) ? v : 0.f; }
+
+Pose ReadTransform(const Transform& t) {
+  Vec2 p = t.position().xy();
+  return {{Finite(p.x), Finite(p.y)}, Finite(t.rotation().eulerZ())};
+}
 
 bool SamePose(Vec2 p, float angle, Vec2 q, float angle2) {
   return std::fabs(p.x - q.x) <= kPoseEpsilon && std::fabs(p.y - q.y) <= kPoseEpsilon &&
@@ -147,8 +154,8 @@ void World::AddBody(Rigidbody2D* rb) {
   def.type = ToB2(rb->bodyType_);
   def.position = B2(pose.position);
   def.angle = pose.angle * kDegToRad;
-  def.linearVelocity = B2(rb->velocity_);
-  def.angularVelocity = rb->angularVelocity_ * kDegToRad;
+  def.linearVelocity = {Finite(rb->velocity_.x), Finite(rb->velocity_.y)};
+  def.angularVelocity = Finite(rb->angularVelocity_ * kDegToRad);
   rb->body_ = world.CreateBody(&def);
   rb->ApplySettings();
   rb->written_ = rb->previous_ = rb->current_ = {pose.position, pose.angle};

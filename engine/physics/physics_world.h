@@ -27,6 +27,7 @@ struct World : b2ContactListener {
   void Build(Collider2D* c, bool force);
 
   void SyncTransforms();
+  void Teleport(Rigidbody2D* rb) { SyncBody(rb); }
   void Simulate(float seconds);
   void Interpolate(float alpha);
 

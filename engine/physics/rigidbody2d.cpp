@@ -1,5 +1,9 @@
 #include "engine/physics/rigidbody2d.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/transform.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
@@ -44,11 +48,11 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
                         : constraints_ & ~unsigned{RigidbodyConstraints2D::FreezeRotation});
 }
 void Rigidbody2D::SetDrag(float drag) {
-  drag_ = drag;
+  drag_ = std::isfinite(drag) ? std::max(drag, 0.f) : 0.f;  // the solver rejects negative damping
   ApplySettings();
 }
 void Rigidbody2D::SetAngularDrag(float drag) {
-  angularDrag_ = drag;
+  angularDrag_ = std::isfinite(drag) ? std::max(drag, 0.f) : 0.f;
   ApplySettings();
 }
 
@@ -56,6 +60,7 @@ Vec2 Rigidbody2D::velocity() const {
   return body_ ? Vec2(body_->GetLinearVelocity().x, body_->GetLinearVelocity().y) : velocity_;
 }
 void Rigidbody2D::SetVelocity(Vec2 v) {
+  if (!std::isfinite(v.x) || !std::isfinite(v.y)) v = {};
   velocity_ = v;
   if (body_) body_->SetLinearVelocity({v.x, v.y});
 }
@@ -70,6 +75,17 @@ float Rigidbody2D::mass() const { return body_ ? body_->GetMass() : 0; }
 
 Vec2 Rigidbody2D::position() const { return body_ ? current_.position : written_.position; }
 float Rigidbody2D::rotation() const { return body_ ? current_.angle : written_.angle; }
+
+void Rigidbody2D::SetPosition(Vec2 p) {
+  Transform* t = transform();
+  t->SetPosition({p.x, p.y, t->position().z});
+  if (body_) World::Get().Teleport(this);
+}
+
+void Rigidbody2D::SetRotation(float degrees) {
+  transform()->SetRotation(Quaternion::EulerZ(degrees));
+  if (body_) World::Get().Teleport(this);
+}
 
 void Rigidbody2D::MovePosition(Vec2 position) {
   hasMoveTarget_ = true;

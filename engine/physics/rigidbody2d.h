@@ -55,9 +55,12 @@ class Rigidbody2D : public Component {
   void SetAngularVelocity(float degreesPerSecond);
   float mass() const;             // from the colliders' density and area
 
-  // The body's pose in the simulation (not interpolated).
+  // The body's pose in the simulation (not interpolated). Setting it moves the object
+  // there at once (a teleport: velocities are kept).
   Vec2 position() const;
+  void SetPosition(Vec2 position);
   float rotation() const;  // degrees
+  void SetRotation(float degrees);
   // Kinematic motion: arrives at the pose by the end of the next step.
   void MovePosition(Vec2 position);
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);

@@ -15,7 +15,7 @@ float Sane(float v) { return std::isfinite(v) ? std::max(std::fabs(v), kMinShape
 PlacedShape Scaled(const ShapeSpec& spec, Vec2 center, Vec2 scale) {
   PlacedShape s;
   s.kind = spec.kind;
-  s.center = center;
+  s.center = {std::isfinite(center.x) ? center.x : 0, std::isfinite(center.y) ? center.y : 0};
   s.halfSize = {Sane(spec.halfSize.x * scale.x), Sane(spec.halfSize.y * scale.y)};
   s.radius = Sane(spec.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
   return s;
@@ -39,7 +39,8 @@ PlacedShape PlaceInWorld(const ShapeSpec& spec, Vec2 offset, const Transform& tr
   Vec3 scale = transform.lossyScale();
   PlacedShape s = Scaled(spec, transform.TransformPoint(Vec3(offset + spec.center)).xy(),
                          {scale.x, scale.y});
-  s.angle = transform.rotation().eulerZ();
+  float angle = transform.rotation().eulerZ();
+  s.angle = std::isfinite(angle) ? angle : 0;
   return s;
 }
 

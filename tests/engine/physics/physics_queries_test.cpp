@@ -1,4 +1,7 @@
 // Geometry queries: bounds, points, overlaps, and shapes that change at run time.
+#include <cmath>
+#include <limits>
+
 #include "tests/engine/physics/physics_test_support.h"
 
 namespace physics_test {
@@ -95,6 +98,25 @@ TEST_F(PhysicsTest, RadiusChangesAtRunTimeReachTheWorld) {
   box->SetSize({0, 0});
   Steps(2);
   EXPECT_FALSE(circle->OverlapPoint({0.5f, 0}));
+}
+
+// The solver's asserts abort the process on such input; the engine must never pass it on.
+TEST_F(PhysicsTest, BrokenNumbersNeverReachTheSolver) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  GameObject* ball = GameObject::Create("ball");
+  ball->transform()->SetPosition({nan, 1});
+  auto* rb = ball->AddComponent<Rigidbody2D>();
+  rb->SetDrag(-1);
+  rb->SetAngularDrag(nan);
+  rb->SetVelocity({nan, 0});
+  auto* box = ball->AddComponent<BoxCollider2D>();
+  box->SetSize({nan, -3});
+  box->SetOffset({nan, nan});
+  ball->AddComponent<CircleCollider2D>()->SetRadius(-1);
+  Steps(5);
+  EXPECT_EQ(rb->drag(), 0);
+  EXPECT_EQ(rb->angularDrag(), 0);
+  EXPECT_TRUE(std::isfinite(rb->position().x));
 }
 
 TEST_F(PhysicsTest, TouchingAndOverlapColliderUseTheCurrentShapes) {

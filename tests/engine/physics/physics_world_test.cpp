@@ -85,6 +85,21 @@ TEST_F(PhysicsTest, ScriptMovedTransformTeleportsTheBody) {
   EXPECT_EQ(ball->transform()->position().z, 2) << "depth is the object's own";
 }
 
+TEST_F(PhysicsTest, SettingTheBodyPoseMovesTheObjectAtOnce) {
+  Physics2D::SetGravity({0, 0});
+  GameObject* ball = Ball("ball", {0, 0}, 0.5f);
+  auto* rb = ball->GetComponent<Rigidbody2D>();
+  rb->SetVelocity({1, 0});
+  rb->SetRotation(45);  // a script clamping the ball's tilt
+  rb->SetPosition({3, 4});
+  EXPECT_NEAR(ball->transform()->rotation().eulerZ(), 45, 1e-3f);
+  EXPECT_EQ(ball->transform()->position().xy(), Vec2(3, 4));
+  EXPECT_EQ(Physics2D::OverlapPoint({3.4f, 4}), ball->GetComponent<Collider2D>());
+  Steps(50);
+  EXPECT_NEAR(rb->position().x, 4, 1e-3f) << "velocity kept through the teleport";
+  EXPECT_NEAR(rb->rotation(), 45, 1e-3f);
+}
+
 TEST_F(PhysicsTest, BodyTypesAndConstraints) {
   Wall("floor", {0, -1}, {20, 1});
   GameObject* kinematic = Ball("kinematic", {0, 3}, 0.5f);
