@@ -1,0 +1,125 @@
+#include "service/media/image_utils.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "engine/core/component.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/ref.h"
+#include "engine/net/web_request.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/image.h"
+#include "service/media/media_cache_names.h"
+#include "service/net/cache_file.h"
+#include "service/net/directory_utils.h"
+#include "shell/log/log_manager.h"
+
+namespace Tools {
+namespace {
+
+bool IsBlank(const std::string& text) {
+  for (const char c : text)
+    if (!std::isspace(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+engine::Routine DownloadRoutine(engine::Ref<engine::Image> image, std::string url, std::string cachePath) {
+  engine::WebRequestPtr request = engine::WebRequest::GetTexture(url);
+  engine::WebRequest& finished = co_await request->SendWebRequest();
+  if (finished.result() != engine::WebRequestResult::Success || !finished.texture() ||
+      finished.texture().missing()) {
+    LogManager::LogError("Failed to download image: " +
+                         (finished.error().empty() ? std::string("not a picture") : finished.error()));
+    co_return;
+  }
+  if (image) image->SetSprite(finished.texture());
+  ImageUtils::SaveImageToCache(finished.texture(), cachePath);
+}
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+
+}  // namespace
+
+std::string ImageUtils::CacheDirectory() {
+  return (engine::Platform::PersistentDataPath() / kCacheFolderName).string();
+}
+
+void ImageUtils::SetImageUrl(engine::Component* host, engine::Image* image, const std::string& url, bool useCache,
+                             int cacheExpirationTime) {
+  if (IsBlank(url)) {
+    LogManager::LogWarning("URL is empty or null. Cannot set image.");
+    return;
+  }
+  const std::string cachePath = GetCachePath(url);
+  if (useCache && IsCacheValid(cachePath, cacheExpirationTime)) {
+    LoadImageFromCache(image, cachePath);
+    return;
+  }
+  DownloadImage(host, image, url, cachePath);
+}
+
+std::string ImageUtils::GetCachePath(const std::string& url) {
+  return (std::filesystem::path(CacheDirectory()) / MediaCacheNames::ImageFileName(url)).string();
+}
+
+bool ImageUtils::IsCacheValid(const std::string& cachePath, int cacheExpirationTime) {
+  return CacheFile::IsValid(cachePath, cacheExpirationTime, DefaultCacheExpirationTime);
+}
+
+bool ImageUtils::LoadImageFromCache(engine::Image* image, const std::string& cachePath) {
+  const auto bytes = CacheFile::ReadBytes(cachePath);
+  if (!bytes) return false;
+  engine::Sprite sprite = engine::Sprite::FromEncoded(bytes->data(), bytes->size(), cachePath);
+  if (!sprite || sprite.missing()) {
+    LogManager::LogError("Failed to decode cached image: " + cachePath);
+    return false;
+  }
+  if (image) image->SetSprite(sprite);
+  LogManager::Log("Loaded image from cache: " + cachePath);
+  return true;
+}
+
+void ImageUtils::DownloadImage(engine::Component* host, engine::Image* image, const std::string& url,
+                               const std::string& cachePath) {
+  if (!host) {
+    LogManager::LogError("Failed to download image: no host for " + url);
+    return;
+  }
+  host->StartCoroutine(DownloadRoutine(engine::Ref<engine::Image>(image), url, cachePath));
+}
+
+bool ImageUtils::SaveImageToCache(const engine::Sprite& texture, const std::string& cachePath) {
+  const auto& source = texture.source();
+  if (!source || source->width() <= 0 || source->height() <= 0) return false;
+  std::unique_ptr<SDL_Surface, SurfaceDeleter> rasterised;
+  SDL_Surface* pixels = source->bitmap();
+  if (!pixels) {  // vector art: cache the picture at its own size
+    rasterised.reset(source->Rasterise(source->width(), source->height()));
+    pixels = rasterised.get();
+  }
+  if (!pixels || !DirectoryUtils::EnsureDirectoryExists(cachePath)) return false;
+  // PNG into a temporary file beside the target, then one rename: never a half file.
+  const std::string temporary = cachePath + ".tmp" + std::to_string(SDL_GetTicks64());
+  if (IMG_SavePNG(pixels, temporary.c_str()) != 0) {
+    LogManager::LogError(std::string("Failed to cache image: ") + IMG_GetError());
+    std::remove(temporary.c_str());
+    return false;
+  }
+  if (std::rename(temporary.c_str(), cachePath.c_str()) != 0) {
+    LogManager::LogError("Failed to cache image: cannot replace " + cachePath);
+    std::remove(temporary.c_str());
+    return false;
+  }
+  LogManager::Log("Image cached at: " + cachePath);
+  return true;
+}
+
+}  // namespace Tools
