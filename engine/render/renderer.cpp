@@ -253,6 +253,25 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
   const bool filled = d.mode == DrawMode::Filled;
   if (filled && d.fillAmount <= 0) return;
 
+  if (filled && d.fillMethod != FillMethod::Radial360 && d.fillAmount < 1 && sprite.valid() &&
+      !sprite.border.IsZero()) {
+    // Bordered art fills as a shorter nine-slice, so a bar keeps its rounded ends.
+    ImageDraw part = d;
+    part.mode = DrawMode::Sliced;
+    const float a = std::clamp(d.fillAmount, 0.f, 1.f);
+    if (d.fillMethod == FillMethod::Horizontal) {
+      part.rect.w = d.rect.w * a;
+      if (d.fillOrigin == 1) part.rect.x += d.rect.w - part.rect.w;
+    } else {
+      part.rect.h = d.rect.h * a;
+      if (d.fillOrigin != 1) part.rect.y += d.rect.h - part.rect.h;
+    }
+    part.pivotX = (d.rect.x + d.rect.w * d.pivotX - part.rect.x) / std::max(part.rect.w, 1e-3f);
+    part.pivotY = (d.rect.y + d.rect.h * d.pivotY - part.rect.y) / std::max(part.rect.h, 1e-3f);
+    DrawImage(sprite, part);
+    return;
+  }
+
   // The raster and the pieces to copy.
   SDL_Texture* texture = nullptr;
   SDL_Rect whole{};
@@ -341,10 +360,19 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
       dt *= f;
       db *= f;
     }
-    const int sx[4] = {whole.x, whole.x + static_cast<int>(std::lround(sl)),
+    int sx[4] = {whole.x, whole.x + static_cast<int>(std::lround(sl)),
                        whole.x + whole.w - static_cast<int>(std::lround(sr)), whole.x + whole.w};
-    const int sy[4] = {whole.y, whole.y + static_cast<int>(std::lround(st)),
+    int sy[4] = {whole.y, whole.y + static_cast<int>(std::lround(st)),
                        whole.y + whole.h - static_cast<int>(std::lround(sb)), whole.y + whole.h};
+    // Borders that meet leave no middle to stretch: use the one pixel where they meet.
+    int* mids[2][2] = {{&sx[1], &sx[2]}, {&sy[1], &sy[2]}};
+    for (auto& m : mids) {
+      if (*m[1] <= *m[0]) {
+        const int at = std::clamp((*m[0] + *m[1]) / 2, 0, 1 << 20);
+        *m[0] = at;
+        *m[1] = at + 1;
+      }
+    }
     const float dx[4] = {r.x, std::round(r.x + dl), std::round(r.x + r.w - dr), r.x + r.w};
     const float dy[4] = {r.y, std::round(r.y + dt), std::round(r.y + r.h - db), r.y + r.h};
     for (int row = 0; row < 3; ++row) {

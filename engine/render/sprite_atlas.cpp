@@ -69,6 +69,10 @@ const SpriteAtlas::Entry* SpriteAtlas::Get(const ImageSource& source, int width,
 
   SDL_Surface* pixels = source.isSvg() ? source.Rasterise(width, height) : source.bitmap();
   if (!pixels) return nullptr;
+  if (pixels->w != width || pixels->h != height) {  // never upload past the pixels we have
+    if (source.isSvg()) SDL_FreeSurface(pixels);
+    return nullptr;
+  }
   ++rasterised;
   Entry entry;
   bool ok = false;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "engine/resources/svg_size.h"
 
@@ -52,8 +54,21 @@ ImageSource::~ImageSource() {
 SDL_Surface* ImageSource::Rasterise(int width, int height) const {
   if (width <= 0 || height <= 0) return nullptr;
   if (!svg_.empty()) {
+    // SDL_image keeps the aspect ratio (it fits inside the size asked), so rasterise at
+    // the larger uniform scale and squeeze the other axis down to the shape shown.
+    const double scale = std::max(static_cast<double>(width) / width_, static_cast<double>(height) / height_);
+    const int w = std::max(width, static_cast<int>(std::ceil(width_ * scale - 0.01)));
+    const int h = std::max(height, static_cast<int>(std::ceil(height_ * scale - 0.01)));
     SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
-    return ToArgb(IMG_LoadSizedSVG_RW(rw, width, height));
+    SDL_Surface* raster = ToArgb(IMG_LoadSizedSVG_RW(rw, w, h));
+    if (!raster || (raster->w == width && raster->h == height)) return raster;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) {
+      SDL_Rect dst{0, 0, width, height};
+      SDL_SoftStretchLinear(raster, nullptr, out, &dst);
+    }
+    SDL_FreeSurface(raster);
+    return out;
   }
   if (!bitmap_) return nullptr;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
