@@ -33,6 +33,7 @@ struct State {
   std::array<AudioClipPtr, kVoices> clips{};
   std::array<double, kVoices> silentEnd{};
   double silentClock = 0;
+  double clockMark = 0;  // engine time the silent clock last caught up to
 };
 
 State state;
@@ -84,9 +85,14 @@ void ResetVoices() {
 void AddFrameHook() {
   if (frameHook >= 0) return;
   FrameHook hook;
+  // Unscaled time since start includes the loop's idle sleeps, which the frame's delta
+  // does not; sound keeps playing through both.
+  state.clockMark = Time::unscaledTime;
   hook.beforeUpdate = [] {
     CollectFinished();
-    if (state.mode == Mode::Silent) AdvanceSilentClock(Time::unscaledDeltaTime);
+    double now = Time::unscaledTime;
+    if (state.mode == Mode::Silent && now > state.clockMark) AdvanceSilentClock(now - state.clockMark);
+    state.clockMark = now;  // also after a reset of the clock
   };
   frameHook = FrameHooks::Add(std::move(hook));
 }

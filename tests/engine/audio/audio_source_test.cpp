@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/main_loop.h"
+#include "engine/core/time.h"
 #include "tests/engine/audio/audio_test_support.h"
 
 namespace engine {
@@ -41,6 +42,17 @@ TEST_F(AudioSourceTest, PlayRunsForTheClipsLength) {
   AudioOutput::AdvanceSilentClock(speech->length - 0.01);
   EXPECT_TRUE(source->isPlaying());
   AudioOutput::AdvanceSilentClock(0.02);
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, SilentVoicesFollowTheEngineClock) {
+  source->clip = beep;  // 0.3 s
+  source->Play();
+  MainLoop::RunFrame(0.1f);
+  MainLoop::RunFrame(0.1f);
+  EXPECT_TRUE(source->isPlaying());
+  Time::timeScale = 0;  // a paused game does not pause sound
+  MainLoop::RunFrame(0.11f);
   EXPECT_FALSE(source->isPlaying());
 }
 
