@@ -255,6 +255,10 @@ void detail::ReportException(const char* what, const GameObject* obj, const char
   Log::Error(line);
 }
 
+void detail::ReportSecondTransform(const GameObject* obj) {
+  Log::Error("'" + obj->name + "' already has a Transform; create screen items with GameObject::CreateUI");
+}
+
 void detail::RegisterComponent(GameObject* obj, Component* c) { World::Register(obj, c); }
 
 void World::Register(GameObject* obj, Component* c) {

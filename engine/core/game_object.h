@@ -13,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 
@@ -127,6 +128,7 @@ void SafeCall(const char* what, const GameObject* obj, F&& f);
 namespace detail {
 void RegisterComponent(GameObject* obj, Component* c);  // after construction
 void ReportException(const char* what, const GameObject* obj, const char* message);
+void ReportSecondTransform(const GameObject* obj);
 }  // namespace detail
 
 // ---- templates ----
@@ -145,6 +147,12 @@ void SafeCall(const char* what, const GameObject* obj, F&& f) {
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
+  if constexpr (std::is_base_of_v<Transform, T>) {
+    if (transform_) {  // one per object, chosen at creation (CreateUI for a RectTransform)
+      detail::ReportSecondTransform(this);
+      return dynamic_cast<T*>(transform_);
+    }
+  }
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T* c = owned.get();
   components_.push_back(std::move(owned));

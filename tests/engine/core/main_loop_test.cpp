@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/coroutine.h"
+#include "engine/core/dirty.h"
+#include "engine/core/frame_hooks.h"
+#include "engine/core/game_object.h"
+#include "engine/core/main_loop.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "tests/engine/core/engine_fixture.h"
+
+namespace engine::test {
+namespace {
+
+class Ticker : public Component {
+ public:
+  int fixed = 0;
+  float lastFixedDelta = 0;
+  void FixedUpdate() override {
+    ++fixed;
+    lastFixedDelta = Time::deltaTime;
+  }
+};
+
+class MainLoopTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RenderHooks hooks;
+    hooks.render = [this] { ++renders; };
+    SetRenderHooks(hooks);
+  }
+  void TearDown() override {
+    SetRenderHooks({});
+    EngineTest::TearDown();
+  }
+  int renders = 0;
+};
+
+TEST_F(MainLoopTest, StaticFramesAreNeitherDrawnNorBusyAndSleepUntilTheNextWait) {
+  auto* host = GameObject::Create("host")->AddComponent<Ticker>();
+  Frames(2);
+  int drawn = renders;
+  Frames(10);
+  EXPECT_EQ(renders, drawn);  // nothing changed: no redraw
+  EXPECT_TRUE(MainLoop::LastFrameIdle());
+  EXPECT_LT(MainLoop::IdleWaitSeconds(), 0);  // nothing due: sleep until an event
+
+  host->StartCoroutine([](Transform* t) -> Routine {
+    co_await WaitForSeconds(2);
+    t->SetLocalPosition({1, 0, 0});
+  }(host->transform()));
+  Frame();
+  EXPECT_TRUE(MainLoop::LastFrameIdle());
+  EXPECT_NEAR(MainLoop::IdleWaitSeconds(), 2 - 1.0 / 60, 1e-3);
+  Frames(120);
+  EXPECT_EQ(renders, drawn + 1);  // the move redrew exactly once
+
+  MarkDirty();
+  Frame();
+  EXPECT_FALSE(MainLoop::LastFrameIdle());
+  bool busy = true;
+  FrameHook transfer;
+  transfer.isBusy = [&] { return busy; };
+  int id = FrameHooks::Add(transfer);
+  Frame();
+  EXPECT_FALSE(MainLoop::LastFrameIdle());  // a transfer in flight keeps the loop polling
+  busy = false;
+  Frame();
+  EXPECT_TRUE(MainLoop::LastFrameIdle());
+  FrameHooks::Remove(id);
+}
+
+TEST_F(MainLoopTest, FixedStepsRunAtFiftyHertzOfScaledTime) {
+  auto* t = GameObject::Create("t")->AddComponent<Ticker>();
+  double hookSteps = 0;
+  FrameHook physics;
+  physics.fixedUpdate = [&](double step) { hookSteps += step; };
+  int id = FrameHooks::Add(physics);
+  Frames(60);
+  EXPECT_EQ(t->fixed, 50);
+  EXPECT_NEAR(hookSteps, 1.0, 1e-6);
+  EXPECT_FLOAT_EQ(t->lastFixedDelta, 0.02f);
+  Time::timeScale = 0;
+  Frames(60);
+  EXPECT_EQ(t->fixed, 50);  // a paused game is a frozen world
+  Time::timeScale = 2;
+  Frames(30);
+  EXPECT_EQ(t->fixed, 100);
+  FrameHooks::Remove(id);
+}
+
+TEST_F(MainLoopTest, DestroyingOneComponentKeepsTheObjectAndItsOnlyTransform) {
+  GameObject* obj = GameObject::Create("obj");
+  auto* t = obj->AddComponent<Ticker>();
+  Ref<Ticker> ref = t;
+  Destroy(t);
+  EXPECT_EQ(obj->GetComponent<Ticker>(), nullptr);  // gone for queries at once
+  Frame();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(obj->components().size(), 1u);  // only the Transform is left
+  Destroy(static_cast<Component*>(obj->transform()));
+  Frame();
+  EXPECT_NE(obj->transform(), nullptr);
+  EXPECT_EQ(obj->AddComponent<Transform>(), obj->transform());  // no second one
+  EXPECT_EQ(obj->components().size(), 1u);
+  EXPECT_EQ(errors.size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine::test
