@@ -39,6 +39,11 @@ Canvas* Canvas::rootCanvas() const {
   return const_cast<Canvas*>(top);
 }
 
+float Canvas::scaleFactor() const {
+  const Canvas* root = isRootCanvas() ? this : rootCanvas();
+  return root->scaleFactor_;
+}
+
 void Canvas::Awake() {
   if (!rectTransform()) Log::Error("Canvas on '" + gameObject()->name + "' needs a RectTransform (GameObject::CreateUI)");
   FitToScreen();
@@ -46,7 +51,8 @@ void Canvas::Awake() {
 
 void Canvas::FitToScreen() {
   RectTransform* rt = rectTransform();
-  if (!rt || renderMode != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) {
+  if (!isRootCanvas()) return;  // nested canvases follow their root
+  if (!rt || renderMode != RenderMode::ScreenSpaceOverlay) {
     scaleFactor_ = 1;
     return;
   }

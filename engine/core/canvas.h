@@ -20,8 +20,8 @@ class Canvas : public Component {
   // A canvas with no canvas above it.
   bool isRootCanvas() const;
   Canvas* rootCanvas() const;
-  // Screen pixels per canvas unit (root overlay canvases; 1 for world space).
-  float scaleFactor() const { return scaleFactor_; }
+  // Screen pixels per canvas unit: the root canvas's scale (1 for world space).
+  float scaleFactor() const;
 
   Canvas();
   ~Canvas() override;

@@ -29,6 +29,8 @@ struct LoopState {
   bool lastIdle = false;
   double fixedAccumulator = 0;
   std::deque<SDL_Event> injected;
+  bool haveWaited = false;  // the event that ended an idle wait, handled first
+  SDL_Event waited{};
   int maxFps = 60;
 };
 LoopState& loop() {
@@ -76,6 +78,10 @@ void RunFrameImpl(float unscaledDt, double idleGap) {
 
   bool activity = false;
   if (s.input.beginFrame) SafeCall("input", nullptr, [&] { s.input.beginFrame(); });
+  if (s.haveWaited) {
+    s.haveWaited = false;
+    activity = HandleEvent(s.waited) || activity;
+  }
   if (s.sdlStarted) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) activity = HandleEvent(e) || activity;
@@ -202,8 +208,7 @@ int Run() {
       double wait = IdleWaitSeconds();
       int ms = wait < 0 ? 1000 : static_cast<int>(std::min(wait * 1000.0, 1000.0));
       if (ms > 0) {
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, ms)) s.injected.push_front(e);
+        if (SDL_WaitEventTimeout(&s.waited, ms)) s.haveWaited = true;
       }
     } else if (s.maxFps > 0) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(freq);
@@ -238,6 +243,7 @@ void Reset() {
   SceneManager::Reset();
   if (s.input.reset) s.input.reset();
   s.injected.clear();
+  s.haveWaited = false;
   s.fixedAccumulator = 0;
   s.quit = false;
   s.exitCode = 0;
