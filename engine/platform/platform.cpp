@@ -10,6 +10,7 @@
 #include <random>
 
 #include "engine/core/log.h"
+#include "engine/core/main_loop.h"
 #include "engine/storage/atomic_file.h"
 
 #ifndef WORDTRAIL_VERSION
@@ -195,11 +196,7 @@ void Quit() {
     s.quit();
     return;
   }
-  if (SDL_WasInit(SDL_INIT_EVENTS)) {
-    SDL_Event event{};
-    event.type = SDL_QUIT;
-    SDL_PushEvent(&event);
-  }
+  MainLoop::Quit(0);
 }
 
 bool QuitRequested() { return S().quitRequested; }

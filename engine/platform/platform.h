@@ -37,7 +37,7 @@ void SetAppVersion(std::string version);
 
 // Opens `url` in the system browser; false when it could not be handed over.
 bool OpenURL(const std::string& url);
-// Asks the main loop to end after this frame.
+// Asks the main loop to end after this frame (or runs the quit handler instead).
 void Quit();
 bool QuitRequested();
 // Vibrates the phone; a logged no-op where there is no vibration service.

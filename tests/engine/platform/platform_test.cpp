@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/core/main_loop.h"
 #include "tests/engine/storage/test_support.h"
 
 namespace engine {
@@ -93,6 +94,11 @@ TEST_F(PlatformTest, BrowserQuitAndVibrationGoThroughTheirHandlersOrAreLogged) {
   Platform::Quit();
   EXPECT_TRUE(Platform::QuitRequested());
   EXPECT_EQ(quits, 1);
+  EXPECT_FALSE(MainLoop::quitRequested()) << "the handler replaces the default";
+  Platform::SetQuitHandler({});
+  Platform::Quit();
+  EXPECT_TRUE(MainLoop::quitRequested());
+  MainLoop::Reset();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 
@@ -80,6 +81,19 @@ TEST(SecretStore, WithoutASessionBusTokensLiveInAnOwnerOnlyFile) {
   }
   EXPECT_EQ(files, 1);
   ExpectTokenNeverLogged(log);
+}
+
+TEST(SecretStore, ABusThatIsNotThereFallsBackToTheFileAtOnce) {
+  const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+  TempDir dir;
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (dir.path() / "no-bus").string()).c_str(), 1);
+  const auto start = std::chrono::steady_clock::now();
+  auto store = SecretStore::Open(dir.path());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << "within the probe deadline";
+  ASSERT_TRUE(store->Set("TokenKey", kToken));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / FileSecretStore::kFileName));
+  if (saved) ::setenv("DBUS_SESSION_BUS_ADDRESS", saved->c_str(), 1); else ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 TEST(SecretStore, AFileOthersCouldReadIsNarrowedAndADamagedOneNeverLeaksIntoTheLog) {
