@@ -25,12 +25,6 @@ engine::GameObject* CreateOverlayCanvas(const std::string& name, int sortingOrde
   return root;
 }
 
-engine::Sprite SlicedSprite(const char* path, float inset) {
-  engine::Sprite sprite = engine::Resources::LoadSprite(path);
-  sprite.border = {inset, inset, inset, inset};
-  return sprite;
-}
-
 }  // namespace
 
 ToastManager* CreateToastOverlay() {
@@ -43,9 +37,7 @@ ToastManager* CreateToastOverlay() {
   engine::RectTransform* panelRect = panel->rectTransform();
   panelRect->SetAnchors({0.5f, 0.22f}, {0.5f, 0.22f});
   panelRect->SetSizeDelta({600, 140});
-  auto* pill = panel->AddComponent<engine::Image>();
-  pill->SetSprite(SlicedSprite("Images/Overlay/toast_pill", 63));
-  pill->SetType(engine::Image::Type::Sliced);
+  auto* pill = panel->AddComponent<engine::Image>();  // its picture follows the text's size
   pill->SetColor(engine::Color::FromBytes(24, 28, 40, 200));
   pill->SetRaycastTarget(false);
   auto* group = panel->AddComponent<engine::CanvasGroup>();
@@ -80,15 +72,14 @@ LoadingManager* CreateLoadingOverlay() {
   dim->SetRaycastTarget(true);
 
   engine::GameObject* card = engine::GameObject::CreateUI("loadingCard", panel);
-  card->rectTransform()->SetSizeDelta({300, 300});
+  card->rectTransform()->SetSizeDelta({340, 340});
   auto* cardImage = card->AddComponent<engine::Image>();
-  cardImage->SetSprite(SlicedSprite("Images/Overlay/loading_card", 56));
-  cardImage->SetType(engine::Image::Type::Sliced);
+  cardImage->SetSprite(engine::Resources::LoadSprite("Images/Overlay/loading_card"));
   cardImage->SetColor(engine::Color::FromBytes(255, 255, 255, 235));
   cardImage->SetRaycastTarget(false);
 
   engine::GameObject* spinner = engine::GameObject::CreateUI("loadingImage", card);
-  spinner->rectTransform()->SetSizeDelta({210, 210});
+  spinner->rectTransform()->SetSizeDelta({250, 250});
   auto* spinnerImage = spinner->AddComponent<engine::Image>();
   spinnerImage->SetSprite(engine::Resources::LoadSprite("Images/Overlay/loading_spinner"));
   spinnerImage->SetRaycastTarget(false);

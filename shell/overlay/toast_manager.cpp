@@ -6,6 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/time.h"
+#include "engine/resources/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/text.h"
 #include "shell/log/log_manager.h"
@@ -18,6 +20,17 @@ namespace {
 constexpr float kPaddingX = 64;
 constexpr float kPaddingY = 30;
 constexpr float kMaxTextWidth = 1700;
+
+// A pill with fully round ends at exactly this size: drawn as one crisp picture, so
+// the ends never stretch into ellipses whatever the length of the text.
+engine::Sprite PillSprite(float width, float height) {
+  const int w = static_cast<int>(width + 0.5f), h = static_cast<int>(height + 0.5f);
+  const std::string markup = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) +
+                             "\" height=\"" + std::to_string(h) + "\"><rect width=\"" + std::to_string(w) +
+                             "\" height=\"" + std::to_string(h) + "\" rx=\"" + std::to_string(h / 2.0) +
+                             "\" fill=\"#ffffff\"/></svg>";
+  return engine::Sprite::FromSource(engine::ImageSource::FromSvg(markup, w, h), "toast_pill");
+}
 
 }  // namespace
 
@@ -83,8 +96,14 @@ void ToastManager::FitPanelToText() {
   engine::LayoutRebuilder::ForceRebuildLayoutImmediate(textRect);
   const float height = toastText->preferredHeight();
   textRect->SetSizeDelta({width, height});
-  panelRect->SetSizeDelta({width + 2 * kPaddingX, height + 2 * kPaddingY});
+  const engine::Vec2 size{width + 2 * kPaddingX, height + 2 * kPaddingY};
+  panelRect->SetSizeDelta(size);
   engine::LayoutRebuilder::ForceRebuildLayoutImmediate(panelRect);
+  if (auto* pill = toastPanel->GetComponent<engine::Image>(); pill && !(size == pillSize_)) {
+    pill->SetSprite(PillSprite(size.x, size.y));
+    pill->SetType(engine::Image::Type::Simple);
+    pillSize_ = size;
+  }
 }
 
 }  // namespace ScenesScripts::Public

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ class ToastManager : public engine::Component {
  private:
   engine::Routine ShowToastRoutine();
   void FitPanelToText();
+  engine::Vec2 pillSize_;  // size of the pill picture last made
 };
 
 }  // namespace ScenesScripts::Public
