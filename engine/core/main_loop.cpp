@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "engine/core/canvas.h"
@@ -206,7 +207,8 @@ int Run() {
     if (s.quit) break;
     if (s.lastIdle) {
       double wait = IdleWaitSeconds();
-      int ms = wait < 0 ? 1000 : static_cast<int>(std::min(wait * 1000.0, 1000.0));
+      // Round up: waking a hair early would spin through the last fraction of a millisecond.
+      int ms = wait < 0 ? 1000 : static_cast<int>(std::ceil(std::min(wait, 1.0) * 1000.0));
       if (ms > 0) {
         if (SDL_WaitEventTimeout(&s.waited, ms)) s.haveWaited = true;
       }

@@ -110,3 +110,35 @@ TEST_F(MainLoopTest, DestroyingOneComponentKeepsTheObjectAndItsOnlyTransform) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+class Quitter : public Component {
+ public:
+  void Start() override { StartCoroutine(QuitLater()); }
+  Routine QuitLater() {
+    co_await WaitForSecondsRealtime(0.3);
+    MainLoop::Quit(3);
+  }
+};
+
+TEST(RealClockLoopTest, AStaticScreenSleepsUntilTheNextDueRoutine) {
+  EngineOptions options;
+  options.headless = true;
+  ASSERT_TRUE(MainLoop::Init(options));
+  GameObject::Create("quitter")->AddComponent<Quitter>();
+  int frames = 0;
+  FrameHook counter;
+  counter.afterUpdate = [&] { ++frames; };
+  int id = FrameHooks::Add(counter);
+  EXPECT_EQ(MainLoop::Run(), 3);
+  // At 60 frames a second this would be about 18 frames; sleeping, only a handful.
+  EXPECT_LT(frames, 8) << frames;
+  EXPECT_GE(Time::unscaledTime, 0.3 - 1e-6);
+  FrameHooks::Remove(id);
+  MainLoop::Shutdown();
+}
+
+}  // namespace
+}  // namespace engine::test
