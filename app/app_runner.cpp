@@ -1,94 +1,127 @@
 #include "app/app_runner.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 
-#include "app/title_card.h"
+#include "app/scene_list.h"
+#include "engine/core/log.h"
+#include "engine/core/main_loop.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/platform/local_statistics_sdk.h"
+#include "engine/platform/platform.h"
+#include "engine/resources/fonts.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/storage/secret_store.h"
+#include "engine/testing/script_runner.h"
+#include "engine/ui/render_system.h"
 
 namespace wordtrail {
 namespace {
 
 void PrintError(const std::string& message) { std::fprintf(stderr, "wordtrail: %s\n", message.c_str()); }
 
-bool SavePng(SDL_Renderer* renderer, int width, int height, const std::string& path) {
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!shot) return false;
-  bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-            IMG_SavePNG(shot, path.c_str()) == 0;
-  SDL_FreeSurface(shot);
-  return ok;
+// The stores the app's preferences, token and analytics live in, for this process.
+struct DeviceStores {
+  std::unique_ptr<engine::KeyValueStore> settings;
+  std::unique_ptr<engine::SecretStore> secrets;
+  std::unique_ptr<engine::LocalStatisticsSdk> statistics;
+
+  ~DeviceStores() {
+    engine::KeyValueStore::SetDefault(nullptr);
+    engine::SecretStore::SetDefault(nullptr);
+    engine::StatisticsSdk::SetDefault(nullptr);
+  }
+};
+
+void OpenDeviceStores(DeviceStores& stores, const AppSettings& settings) {
+  const std::filesystem::path& data = engine::Platform::PersistentDataPath();
+  stores.settings = engine::KeyValueStore::Open(data / "settings.db");
+  engine::KeyValueStore::SetDefault(stores.settings.get());
+  stores.secrets = engine::SecretStore::Open(data);
+  engine::SecretStore::SetDefault(stores.secrets.get());
+  engine::LocalStatisticsSdk::Options statistics;
+  statistics.file = data / "statistics.jsonl";
+  statistics.collectorUrl = settings.statisticsCollectorUrl;
+  stores.statistics = std::make_unique<engine::LocalStatisticsSdk>(statistics);
+  engine::StatisticsSdk::SetDefault(stores.statistics.get());
 }
+
+Uint32 PushQuit(Uint32, void*) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  return 0;
+}
+
+std::string FirstScene(const CommandLine& cl) { return cl.scene ? *cl.scene : kTitleSceneName; }
 
 }  // namespace
 
 int RunApp(const CommandLine& cl, const AppSettings& settings) {
-  if (cl.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    PrintError(std::string("cannot start SDL: ") + SDL_GetError());
+  engine::Log::SetStderrEnabled(settings.debug);
+  if (cl.logFile && !engine::Log::OpenFile(cl.logFile->c_str())) {
+    PrintError("cannot write the log file " + *cl.logFile);
     return 1;
   }
-  const int width = cl.windowWidth, height = cl.windowHeight;
-  SDL_Window* window = nullptr;
-  SDL_Surface* canvas = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  if (cl.headless) {
-    canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (canvas) renderer = SDL_CreateSoftwareRenderer(canvas);
-  } else {
-    window = SDL_CreateWindow("WordTrail", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (auto missing = engine::Fonts::CheckFiles()) {
+    PrintError(*missing);
+    return 1;
   }
-  if (!renderer) {
+  if (cl.dataDir) engine::Platform::SetPersistentDataPath(*cl.dataDir);
+  if (settings.platform) engine::Platform::SetRuntimePlatform(*settings.platform);
+  engine::Platform::SetAppVersion(WORDTRAIL_VERSION);
+
+  RegisterScenes();
+  const std::string first = FirstScene(cl);
+  if (!engine::SceneRegistry::Has(first)) {
+    PrintError("unknown scene " + first);
+    return 2;
+  }
+
+  engine::EngineOptions options;
+  options.headless = cl.headless;
+  options.width = cl.windowWidth;
+  options.height = cl.windowHeight;
+  if (!engine::MainLoop::Init(options)) {
     PrintError(std::string("cannot create the window: ") + SDL_GetError());
-    SDL_Quit();
+    engine::MainLoop::Shutdown();
     return 1;
   }
+  engine::RenderSystem::Options render;
+  if (settings.renderer == "software") render.preference = engine::RendererPreference::Software;
+  if (settings.renderer == "accelerated") render.preference = engine::RendererPreference::Accelerated;
+  if (!engine::RenderSystem::Install(render)) {
+    PrintError(std::string("cannot create the renderer: ") + SDL_GetError());
+    engine::MainLoop::Shutdown();
+    return 1;
+  }
+  engine::Input::Install();
 
   int exitCode = 0;
   {
-    TitleCard card;
-    if (!card.ok()) {
-      PrintError(card.error());
-      exitCode = 1;
+    DeviceStores stores;
+    OpenDeviceStores(stores, settings);
+    engine::SceneManager::LoadScene(first);
+    if (cl.script) {
+      engine::testing::ScriptOptions script;
+      if (cl.fixedDt) script.fixedDt = static_cast<float>(*cl.fixedDt);
+      engine::MainLoop::RunFrame(script.fixedDt);  // the first scene is in place for line 1
+      exitCode = engine::testing::RunScriptFile(*cl.script, script);
     } else {
-      const Uint64 start = SDL_GetTicks64();
-      const Uint64 limitMs = cl.seconds ? static_cast<Uint64>(*cl.seconds * 1000.0) : 0;
-      bool running = true, drawn = false;
-      while (running) {
-        SDL_Event event;
-        // A static screen costs nothing: wait for events instead of redrawing.
-        int waitMs = 250;
-        if (limitMs) {
-          Uint64 elapsed = SDL_GetTicks64() - start;
-          if (elapsed >= limitMs) break;
-          waitMs = static_cast<int>(std::min<Uint64>(limitMs - elapsed, 250));
-        }
-        if (SDL_WaitEventTimeout(&event, drawn ? waitMs : 0)) {
-          do {
-            if (event.type == SDL_QUIT) running = false;
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) running = false;
-            if (event.type == SDL_WINDOWEVENT) drawn = false;
-          } while (SDL_PollEvent(&event));
-        }
-        if (!drawn) {
-          card.Draw(renderer, width, height);
-          SDL_RenderPresent(renderer);
-          drawn = true;
-        }
-      }
-      if (cl.screenshot && !SavePng(renderer, width, height, *cl.screenshot)) {
-        PrintError("cannot write screenshot " + *cl.screenshot + ": " + SDL_GetError());
-        exitCode = 1;
-      }
+      if (cl.seconds) SDL_AddTimer(static_cast<Uint32>(*cl.seconds * 1000.0), PushQuit, nullptr);
+      exitCode = engine::MainLoop::Run();
+    }
+    if (cl.screenshot && !engine::RenderSystem::SaveScreenshot(*cl.screenshot)) {
+      PrintError("cannot write the screenshot " + *cl.screenshot);
+      exitCode = exitCode ? exitCode : 1;
     }
   }
-  SDL_DestroyRenderer(renderer);
-  if (canvas) SDL_FreeSurface(canvas);
-  if (window) SDL_DestroyWindow(window);
-  SDL_Quit();
+  engine::RenderSystem::Shutdown();
+  engine::MainLoop::Shutdown();
   return exitCode;
 }
 
