@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = 512;  // small pages keep per-colour copies (software renderer) cheap
 constexpr int kPadding = 1;
 
 struct AtlasState {

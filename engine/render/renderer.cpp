@@ -60,6 +60,19 @@ struct Renderer::Impl {
     std::uint64_t pageId = 0, version = 0;
   };
   std::vector<GlyphTexture> glyphTextures;
+  // Software blitters are several times faster without colour modulation, so software
+  // renderers bake tints into sprite rasters and keep glyph pages per colour.
+  bool bakeColors = false;
+  struct ColouredPage {
+    int page = -1;
+    std::uint32_t rgb = 0;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t pageId = 0, version = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  std::vector<ColouredPage> colouredPages;
+  std::vector<Uint32> scratch;
+  std::uint64_t frame = 0;
   std::vector<SDL_Rect> clips;
   bool clipEmpty = false;
   std::vector<SDL_Vertex> vertices;
@@ -68,8 +81,63 @@ struct Renderer::Impl {
     for (GlyphTexture& g : glyphTextures) {
       if (g.texture) SDL_DestroyTexture(g.texture);
     }
+    for (ColouredPage& c : colouredPages) {
+      if (c.texture) SDL_DestroyTexture(c.texture);
+    }
   }
+  // The glyph page drawn in one colour; null when no copy can be made (use colour mod).
+  SDL_Texture* Coloured(SDL_Renderer* r, int pageIndex, const AtlasPage& page, std::uint32_t rgb, int& uploads);
 };
+
+SDL_Texture* Renderer::Impl::Coloured(SDL_Renderer* r, int pageIndex, const AtlasPage& page, std::uint32_t rgb,
+                                      int& uploads) {
+  constexpr std::size_t kMaxCopies = 32;
+  ColouredPage* slot = nullptr;
+  for (ColouredPage& c : colouredPages) {
+    if (c.page == pageIndex && c.rgb == rgb) {
+      slot = &c;
+      break;
+    }
+  }
+  if (!slot) {
+    if (colouredPages.size() < kMaxCopies) {
+      colouredPages.push_back({});
+      slot = &colouredPages.back();
+    } else {
+      // Reuse the copy used longest ago, unless it is needed in this very frame.
+      slot = &colouredPages.front();
+      for (ColouredPage& c : colouredPages)
+        if (c.lastUsed < slot->lastUsed) slot = &c;
+      if (slot->lastUsed == frame) return nullptr;
+    }
+    slot->page = pageIndex;
+    slot->rgb = rgb;
+    slot->version = 0;
+  }
+  if (!slot->texture || slot->pageId != page.id) {
+    if (slot->texture) SDL_DestroyTexture(slot->texture);
+    slot->texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page.pixels->w,
+                                      page.pixels->h);
+    if (!slot->texture) return nullptr;
+    SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
+    slot->pageId = page.id;
+    slot->version = 0;
+  }
+  if (slot->version != page.version) {
+    const int w = page.pixels->w, h = page.pixels->h;
+    scratch.resize(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+      const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(page.pixels->pixels) + y * page.pixels->pitch);
+      Uint32* dst = scratch.data() + static_cast<std::size_t>(y) * w;
+      for (int x = 0; x < w; ++x) dst[x] = (src[x] & 0xFF000000u) | rgb;
+    }
+    SDL_UpdateTexture(slot->texture, nullptr, scratch.data(), w * 4);
+    slot->version = page.version;
+    ++uploads;
+  }
+  slot->lastUsed = frame;
+  return slot->texture;
+}
 
 RendererPreference RendererPreferenceFromEnvironment() {
   const char* env = std::getenv("WORDTRAIL_RENDERER");
@@ -107,6 +175,7 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, RendererPrefer
   SDL_GetRendererInfo(sdl, &info);
   r->backendName_ = info.name ? info.name : "unknown";
   r->impl_ = std::make_unique<Impl>(sdl);
+  r->impl_->bakeColors = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || r->backendName_ == "software";
   r->UpdateSize();
   return r;
 }
@@ -127,6 +196,7 @@ std::unique_ptr<Renderer> Renderer::ForSurface(int width, int height) {
   r->width_ = width;
   r->height_ = height;
   r->impl_ = std::make_unique<Impl>(sdl);
+  r->impl_->bakeColors = true;
   return r;
 }
 
@@ -154,6 +224,7 @@ void Renderer::UpdateSize() {
 void Renderer::BeginFrame(Rgba clear) {
   stats_ = {};
   if (!renderer_) return;
+  ++impl_->frame;
   impl_->clips.clear();
   impl_->clipEmpty = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -276,6 +347,7 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
   SDL_Texture* texture = nullptr;
   SDL_Rect whole{};
   int rasterW = 0, rasterH = 0;
+  bool baked = false;
   if (sprite.valid()) {
     const ImageSource& source = *sprite.source();
     int w = 0, h = 0;
@@ -287,7 +359,9 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
       h = SnapRasterSize(d.rect.h);
     }
     int made = 0;
-    const SpriteAtlas::Entry* entry = impl_->atlas.Get(source, w, h, made);
+    const std::uint32_t rgb = (std::uint32_t{d.color.r} << 16) | (std::uint32_t{d.color.g} << 8) | d.color.b;
+    baked = impl_->bakeColors && impl_->atlas.CanBakeTint(source, rgb);
+    const SpriteAtlas::Entry* entry = impl_->atlas.Get(source, w, h, made, baked ? rgb : SpriteAtlas::kNoTint);
     if (made) {
       stats_.rasterisations += made;
       g_rasterisations += made;
@@ -297,8 +371,9 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
     whole = entry->rect;
     rasterW = whole.w;
     rasterH = whole.h;
-    SetMod(texture, d.color);
+    SetMod(texture, baked ? Rgba{255, 255, 255, d.color.a} : d.color);
   }
+  const Rgba vertexColor = baked ? Rgba{255, 255, 255, d.color.a} : d.color;
 
   Piece pieces[9];
   int count = 0;
@@ -314,7 +389,7 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
   if (filled && d.fillMethod == FillMethod::Radial360 && d.fillAmount < 1) {
     int tw = 0, th = 0;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    RadialFan(r, d.fillAmount, d.fillClockwise, texture, texture ? &whole : nullptr, tw, th, d.color,
+    RadialFan(r, d.fillAmount, d.fillClockwise, texture, texture ? &whole : nullptr, tw, th, vertexColor,
               impl_->vertices);
     SDL_RenderGeometry(renderer_, texture, impl_->vertices.data(), static_cast<int>(impl_->vertices.size()),
                        nullptr, 0);
@@ -429,41 +504,59 @@ void Renderer::DrawText(const TextLayout& layout, const TextDraw& d) {
   const bool exact = d.scale == 1 && d.angle == 0;
   const float ox = exact ? std::round(d.x) : d.x, oy = exact ? std::round(d.y) : d.y;
   int lastPage = -1;
+  std::uint32_t lastRgb = 0xFFFFFFFFu;
+  int lastColouredPage = -1;
+  SDL_Texture* lastColoured = nullptr;
   for (const GlyphQuad& q : layout.quads) {
     if (q.page < 0 || q.page >= static_cast<int>(pages.size())) continue;
-    Impl::GlyphTexture& gt = textures[q.page];
     const AtlasPage& page = pages[q.page];
-    if (q.page != lastPage) {
-      if (!gt.texture || gt.pageId != page.id) {
-        if (gt.texture) SDL_DestroyTexture(gt.texture);
-        gt.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       page.pixels->w, page.pixels->h);
-        if (!gt.texture) continue;
-        SDL_SetTextureBlendMode(gt.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(gt.texture, SDL_ScaleModeLinear);
-        gt.pageId = page.id;
-        gt.version = 0;
-      }
-      if (gt.version != page.version) {
-        SDL_UpdateTexture(gt.texture, nullptr, page.pixels->pixels, page.pixels->pitch);
-        gt.version = page.version;
-        ++stats_.textureUploads;
-      }
-      lastPage = q.page;
-    }
     Rgba c = q.outline ? d.outlineColor : q.hasColor ? q.color : d.color;
-    if (q.hasColor && !q.outline) c.a = static_cast<std::uint8_t>(c.a * d.color.a / 255);
-    if (q.outline) c.a = static_cast<std::uint8_t>(c.a * d.color.a / 255);
+    if (q.hasColor || q.outline) c.a = static_cast<std::uint8_t>(c.a * d.color.a / 255);
     if (c.a == 0) continue;
-    SetMod(gt.texture, c);
+    SDL_Texture* texture = nullptr;
+    if (impl_->bakeColors) {
+      const std::uint32_t rgb = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+      if (rgb != lastRgb || q.page != lastColouredPage) {
+        lastColoured = impl_->Coloured(renderer_, q.page, page, rgb, stats_.textureUploads);
+        lastRgb = rgb;
+        lastColouredPage = q.page;
+      }
+      if (lastColoured) {
+        texture = lastColoured;
+        c = {255, 255, 255, c.a};
+      }
+    }
+    if (!texture) {  // the white page, tinted by colour modulation
+      Impl::GlyphTexture& gt = textures[q.page];
+      if (q.page != lastPage) {
+        if (!gt.texture || gt.pageId != page.id) {
+          if (gt.texture) SDL_DestroyTexture(gt.texture);
+          gt.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                         page.pixels->w, page.pixels->h);
+          if (!gt.texture) continue;
+          SDL_SetTextureBlendMode(gt.texture, SDL_BLENDMODE_BLEND);
+          SDL_SetTextureScaleMode(gt.texture, SDL_ScaleModeLinear);
+          gt.pageId = page.id;
+          gt.version = 0;
+        }
+        if (gt.version != page.version) {
+          SDL_UpdateTexture(gt.texture, nullptr, page.pixels->pixels, page.pixels->pitch);
+          gt.version = page.version;
+          ++stats_.textureUploads;
+        }
+        lastPage = q.page;
+      }
+      texture = gt.texture;
+    }
+    SetMod(texture, c);
     SDL_Rect src{q.srcX, q.srcY, q.width, q.height};
     SDL_FRect dst{ox + q.x * d.scale, oy + q.y * d.scale, q.width * d.scale, q.height * d.scale};
     ++stats_.draws;
     if (d.angle == 0) {
-      SDL_RenderCopyF(renderer_, gt.texture, &src, &dst);
+      SDL_RenderCopyF(renderer_, texture, &src, &dst);
     } else {
       SDL_FPoint centre{d.x + d.pivotX - dst.x, d.y + d.pivotY - dst.y};
-      SDL_RenderCopyExF(renderer_, gt.texture, &src, &dst, d.angle, &centre, SDL_FLIP_NONE);
+      SDL_RenderCopyExF(renderer_, texture, &src, &dst, d.angle, &centre, SDL_FLIP_NONE);
     }
   }
 }

@@ -9,6 +9,19 @@ constexpr int kPageSize = 2048;
 constexpr int kMaxPiece = 1024;
 constexpr int kPadding = 2;  // keeps linear filtering from bleeding neighbours in
 constexpr std::size_t kMaxPages = 6;
+constexpr int kMaxTintsPerSource = 24;
+
+void MultiplyTint(SDL_Surface* s, std::uint32_t tint) {
+  const Uint32 tr = (tint >> 16) & 0xFF, tg = (tint >> 8) & 0xFF, tb = tint & 0xFF;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      const Uint32 p = row[x];
+      const Uint32 r = ((p >> 16) & 0xFF) * tr / 255, g = ((p >> 8) & 0xFF) * tg / 255, b = (p & 0xFF) * tb / 255;
+      row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+    }
+  }
+}
 }  // namespace
 
 int SnapRasterSize(float pixels) {
@@ -26,6 +39,13 @@ void SpriteAtlas::Clear() {
   pages_.clear();
   ownTextures_.clear();
   entries_.clear();
+  tintVariants_.clear();
+}
+
+bool SpriteAtlas::CanBakeTint(const ImageSource& source, std::uint32_t tint) const {
+  if (tint == kNoTint) return true;
+  auto it = tintVariants_.find(source.id());
+  return it == tintVariants_.end() || it->second < kMaxTintsPerSource;
 }
 
 bool SpriteAtlas::Place(int w, int h, Entry& entry) {
@@ -57,21 +77,28 @@ bool SpriteAtlas::Place(int w, int h, Entry& entry) {
   return false;
 }
 
-const SpriteAtlas::Entry* SpriteAtlas::Get(const ImageSource& source, int width, int height, int& rasterised) {
+const SpriteAtlas::Entry* SpriteAtlas::Get(const ImageSource& source, int width, int height, int& rasterised,
+                                            std::uint32_t tint) {
   if (!source.isSvg()) {
     width = source.width();
     height = source.height();
   }
   width = std::clamp(width, 1, 4096);
   height = std::clamp(height, 1, 4096);
-  Key key{source.id(), width, height};
+  Key key{source.id(), width, height, tint};
   if (auto it = entries_.find(key); it != entries_.end()) return &it->second;
 
-  SDL_Surface* pixels = source.isSvg() ? source.Rasterise(width, height) : source.bitmap();
+  // Own copy when the pixels are changed (SVG rasters and tinted bitmaps).
+  const bool owned = source.isSvg() || tint != kNoTint;
+  SDL_Surface* pixels = owned ? source.Rasterise(width, height) : source.bitmap();
   if (!pixels) return nullptr;
   if (pixels->w != width || pixels->h != height) {  // never upload past the pixels we have
-    if (source.isSvg()) SDL_FreeSurface(pixels);
+    if (owned) SDL_FreeSurface(pixels);
     return nullptr;
+  }
+  if (tint != kNoTint) {
+    MultiplyTint(pixels, tint);
+    ++tintVariants_[source.id()];
   }
   ++rasterised;
   Entry entry;
@@ -89,7 +116,7 @@ const SpriteAtlas::Entry* SpriteAtlas::Get(const ImageSource& source, int width,
     ok = Place(width, height, entry);
   }
   if (ok) ok = SDL_UpdateTexture(entry.texture, &entry.rect, pixels->pixels, pixels->pitch) == 0;
-  if (source.isSvg()) SDL_FreeSurface(pixels);
+  if (owned) SDL_FreeSurface(pixels);
   if (!ok) return nullptr;
   return &entries_.emplace(key, entry).first->second;
 }

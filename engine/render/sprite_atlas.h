@@ -28,17 +28,25 @@ class SpriteAtlas {
   };
   // The raster of `source` at width × height (its own size for bitmaps); null when the
   // source cannot be rasterised. `rasterised` is incremented when a new raster was made.
-  const Entry* Get(const ImageSource& source, int width, int height, int& rasterised);
+  // A `tint` other than white is multiplied into the pixels (software renderers blit
+  // untinted pixels several times faster); the caller then draws without colour mod.
+  const Entry* Get(const ImageSource& source, int width, int height, int& rasterised,
+                   std::uint32_t tint = kNoTint);
+  // Whether another baked tint of this source is still allowed (animated colours are not).
+  bool CanBakeTint(const ImageSource& source, std::uint32_t tint) const;
+  static constexpr std::uint32_t kNoTint = 0xFFFFFF;
 
  private:
   struct Key {
     std::uint64_t id;
     int w, h;
+    std::uint32_t tint;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     std::size_t operator()(const Key& k) const {
-      return std::hash<std::uint64_t>()(k.id * 1000003u ^ (static_cast<std::uint64_t>(k.w) << 20) ^ k.h);
+      return std::hash<std::uint64_t>()(k.id * 1000003u ^ (static_cast<std::uint64_t>(k.w) << 20) ^ k.h ^
+                                        (static_cast<std::uint64_t>(k.tint) << 36));
     }
   };
   struct Page {
@@ -52,6 +60,7 @@ class SpriteAtlas {
   std::vector<Page> pages_;
   std::vector<SDL_Texture*> ownTextures_;  // rasters too big for a page
   std::unordered_map<Key, Entry, KeyHash> entries_;
+  std::unordered_map<std::uint64_t, int> tintVariants_;  // baked tints per source
 };
 
 }  // namespace engine

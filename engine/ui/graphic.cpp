@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/dirty.h"
+#include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/render/camera.h"
 
@@ -62,7 +64,28 @@ void Graphic::SetCanvasAlpha(float a) {
 
 bool Graphic::HitTest(Vec2 worldPoint) const { return RectContainsWorldPoint(rectTransform(), worldPoint); }
 
-void Graphic::OnEnable() { MarkDirty(); }
-void Graphic::OnDisable() { MarkDirty(); }
+namespace {
+std::unordered_map<const GameObject*, Graphic*>& Enabled() {
+  static std::unordered_map<const GameObject*, Graphic*> map;
+  return map;
+}
+}  // namespace
+
+Graphic* Graphic::On(const GameObject* obj) {
+  auto& map = Enabled();
+  auto it = map.find(obj);
+  return it == map.end() ? nullptr : it->second;
+}
+
+void Graphic::OnEnable() {
+  Enabled()[gameObject()] = this;
+  MarkDirty();
+}
+
+void Graphic::OnDisable() {
+  auto& map = Enabled();
+  if (auto it = map.find(gameObject()); it != map.end() && it->second == this) map.erase(it);
+  MarkDirty();
+}
 
 }  // namespace engine

@@ -48,6 +48,8 @@ class Graphic : public Component, public IRaycastTarget {
   bool HitTest(Vec2 worldPoint) const override;
 
   virtual void Draw(const DrawContext& ctx) = 0;
+  // The enabled graphic on `obj` (one per object), without a scan of its components.
+  static Graphic* On(const GameObject* obj);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -34,6 +34,11 @@ class LayoutElement : public Component, public ILayoutElement {
   float preferredHeight() const override { return preferredHeightValue; }
   float flexibleHeight() const override { return flexibleHeightValue; }
   int layoutPriority() const override { return priority; }
+
+  void Awake() override;
+  void OnDestroy() override;
+  // True when `obj` carries a LayoutElement (a quick test before scanning components).
+  static bool AnyOn(const GameObject* obj);
 };
 
 }  // namespace engine

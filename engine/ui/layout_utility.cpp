@@ -51,6 +51,7 @@ bool Differs(float a, float b) { return std::fabs(a - b) > 1e-4f; }
 }  // namespace
 
 bool IgnoresLayout(const RectTransform* rt) {
+  if (!LayoutElement::AnyOn(rt->gameObject())) return false;
   for (const auto& c : rt->gameObject()->components()) {
     if (auto* e = dynamic_cast<const LayoutElement*>(c.get()); e && e->enabled() && e->ignoreLayout) return true;
   }

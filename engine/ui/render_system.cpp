@@ -70,10 +70,7 @@ void DrawItems(std::size_t begin, std::size_t end, Camera* camera) {
       if (clipping) r.PushClip(ClipToScreen(clip, item.worldSpace, camera));
     }
     DrawContext ctx{&r, camera, item.alpha, item.worldSpace, Screen::height};
-    for (const auto& c : item.object->components()) {
-      if (!c->enabled() || c->IsDestroying()) continue;
-      if (auto* g = dynamic_cast<Graphic*>(c.get())) g->Draw(ctx);
-    }
+    if (Graphic* g = Graphic::On(item.object); g && !g->IsDestroying()) g->Draw(ctx);
   }
   if (clipping) r.PopClip();
 }
