@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/screen.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace {
@@ -142,13 +143,17 @@ struct Collector {
     Canvas* canvas = nullptr;
     CanvasGroup* cg = nullptr;
     bool clipsChildren = false;
-    for (const auto& comp : o->components()) {
-      Component* c = comp.get();
-      if (c->IsDestroying()) continue;
-      if (!canvas) canvas = dynamic_cast<Canvas*>(c);
-      if (!cg) cg = dynamic_cast<CanvasGroup*>(c);
-      if (auto* clip = dynamic_cast<IClipper*>(c); clip && c->enabled() && clip->ClipsChildren())
-        clipsChildren = true;
+    if (detail::World::TraitsOf(o) != 0) {
+      for (const auto& comp : o->components()) {
+        Component* c = comp.get();
+        unsigned char traits = detail::World::TraitsOf(c);
+        if (!traits || c->IsDestroying()) continue;
+        if (!canvas && (traits & detail::kTraitCanvas)) canvas = static_cast<Canvas*>(c);
+        if (!cg && (traits & detail::kTraitCanvasGroup)) cg = static_cast<CanvasGroup*>(c);
+        if (traits & detail::kTraitClipper)
+          if (auto* clip = dynamic_cast<IClipper*>(c); clip && c->enabled() && clip->ClipsChildren())
+            clipsChildren = true;
+      }
     }
     if (canvas) {
       if (!canvas->enabled()) return;  // a disabled canvas shows nothing below it

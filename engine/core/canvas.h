@@ -73,6 +73,15 @@ class IClipper {
   virtual bool ClipsChildren() const = 0;
 };
 
+// Implemented by components that pointers can hit (images, texts); see input/raycast.h.
+class IRaycastTarget {
+ public:
+  virtual ~IRaycastTarget() = default;
+  virtual bool raycastTarget() const = 0;
+  // `worldPoint` is in the canvas's world space (screen pixels for overlay canvases).
+  virtual bool HitTest(Vec2 worldPoint) const = 0;
+};
+
 // One object under a canvas, in draw order.
 struct CanvasItem {
   GameObject* object = nullptr;

@@ -66,6 +66,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet
   int updateIndex_ = -1;         // slot in the world's update list
+  unsigned char traits_ = 0;     // what the per-frame walks look for (see world.h)
 };
 
 }  // namespace engine

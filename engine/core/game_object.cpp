@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/canvas.h"
 #include "engine/core/dirty.h"
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
@@ -12,6 +13,7 @@
 namespace engine {
 
 using detail::World;
+using namespace detail;  // traits
 
 // ---- GameObject ----
 
@@ -265,6 +267,11 @@ void World::Register(GameObject* obj, Component* c) {
   World& w = Get();
   c->gameObject_ = obj;
   if (obj->IsDestroying()) c->lifeToken()->destroying = true;
+  if (dynamic_cast<Canvas*>(c)) c->traits_ |= kTraitCanvas;
+  if (dynamic_cast<CanvasGroup*>(c)) c->traits_ |= kTraitCanvasGroup;
+  if (dynamic_cast<IClipper*>(c)) c->traits_ |= kTraitClipper;
+  if (dynamic_cast<IRaycastTarget*>(c)) c->traits_ |= kTraitRaycastTarget;
+  obj->traits_ |= c->traits_;
   if (!dynamic_cast<Transform*>(c)) {
     c->updateIndex_ = static_cast<int>(w.updatables.size());
     w.updatables.push_back(c);

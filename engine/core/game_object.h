@@ -99,6 +99,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool persistent_ = false;  // meaningful on roots
+  unsigned char traits_ = 0;  // union of its components' traits (never cleared)
 };
 
 // Ends an object (and its children) or one component at the end of the frame. From

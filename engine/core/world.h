@@ -9,7 +9,14 @@
 
 namespace engine::detail {
 
+// Kinds of component the canvas walk looks for, found once when a component is added
+// so the walk needs no casts for ordinary objects.
+enum Trait : unsigned char { kTraitCanvas = 1, kTraitCanvasGroup = 2, kTraitClipper = 4, kTraitRaycastTarget = 8 };
+
 struct World {
+  static unsigned char TraitsOf(const Component* c) { return c->traits_; }
+  static unsigned char TraitsOf(const GameObject* o) { return o->traits_; }
+
   std::vector<GameObject*> roots;
   std::vector<Component*> updatables;  // creation order; null slots until compacted
   bool updatablesHaveHoles = false;

@@ -17,7 +17,6 @@ namespace {
 struct EventState {
   std::map<int, PointerEventData> pointers;  // pressed pointers by id
   Ref<Component> focus;
-  bool pointerOver = false;
 };
 EventState& events() {
   static EventState s;
@@ -150,7 +149,6 @@ void DispatchPointers() {
     }
   }
   queue.clear();
-  events().pointerOver = Raycast(Input().mousePosition).gameObject != nullptr;
 }
 
 void ResetPointers() { events().pointers.clear(); }
@@ -215,13 +213,12 @@ void SetFocus(Component* receiver) {
 
 Component* focused() { return events().focus.get(); }
 
-bool IsPointerOverGameObject() { return events().pointerOver; }
+bool IsPointerOverGameObject() { return Raycast(detail::Input().mousePosition).gameObject != nullptr; }
 
 void Reset() {
   EventState& s = events();
   s.pointers.clear();
   s.focus.reset();
-  s.pointerOver = false;
 }
 
 }  // namespace EventSystem

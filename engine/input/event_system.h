@@ -15,7 +15,7 @@ inline float dragThreshold = 10;  // pixels
 // `receiver` must be a Component implementing ITextInputReceiver (null clears focus).
 void SetFocus(Component* receiver);
 Component* focused();
-// True while any pointer is over a raycast target.
+// True if the pointer (mouse or last finger) is over a raycast target.
 bool IsPointerOverGameObject();
 // Objects currently pressed or dragged by any pointer are forgotten (engine reset).
 void Reset();

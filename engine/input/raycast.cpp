@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/rect_transform.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -34,7 +35,9 @@ void ForEachHit(Vec2 screenPoint, F&& hit) {
       p = worldPoint;
     }
     if (item.clipped && !item.clipRect.Contains(p)) continue;
+    if (!(detail::World::TraitsOf(item.object) & detail::kTraitRaycastTarget)) continue;
     for (const auto& comp : item.object->components()) {
+      if (!(detail::World::TraitsOf(comp.get()) & detail::kTraitRaycastTarget)) continue;
       auto* target = dynamic_cast<IRaycastTarget*>(comp.get());
       if (!target || !comp->isActiveAndEnabled() || !target->raycastTarget()) continue;
       if (target->HitTest(p)) {

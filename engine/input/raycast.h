@@ -1,6 +1,6 @@
 #pragma once
 // Ray-casting screen points to UI objects. Components that can be hit (images, texts)
-// implement IRaycastTarget; the top-most one under the point, in reverse draw order,
+// implement IRaycastTarget (declared with the canvas walk in core); the top-most one under the point, in reverse draw order,
 // wins. A CanvasGroup with blocksRaycasts off lets points through its subtree; clipped
 // parts of a scroll view cannot be hit.
 #include <vector>
@@ -12,14 +12,6 @@ namespace engine {
 
 class GameObject;
 class RectTransform;
-
-class IRaycastTarget {
- public:
-  virtual ~IRaycastTarget() = default;
-  virtual bool raycastTarget() const = 0;
-  // `worldPoint` is in the canvas's world space (screen pixels for overlay canvases).
-  virtual bool HitTest(Vec2 worldPoint) const = 0;
-};
 
 // True if the point lies inside the rect of `rt` (any rotation and scale).
 bool RectContainsWorldPoint(const RectTransform* rt, Vec2 worldPoint);
