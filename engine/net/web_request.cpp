@@ -124,6 +124,8 @@ void WebRequest::Send(Callback onComplete, std::function<bool()> alive) {
 }
 
 void WebRequest::Send(Component* host, Callback onComplete) {
+  // Like a routine on a missing host: it ends at the next frame without a callback.
+  if (!host) Log::Warning("web request: " + method_ + " " + url_ + " sent without a host; cancelled");
   Ref<Component> ref(host);
   Send(std::move(onComplete), [ref] { return ref && !ref->IsDestroying(); });
 }

@@ -448,8 +448,10 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
         *m[1] = at + 1;
       }
     }
-    const float dx[4] = {r.x, std::round(r.x + dl), std::round(r.x + r.w - dr), r.x + r.w};
-    const float dy[4] = {r.y, std::round(r.y + dt), std::round(r.y + r.h - db), r.y + r.h};
+    // Whole-pixel seams: pieces that overlap or leave a gap show as lines when translucent.
+    auto snap = [&](float v) { return d.angle == 0 ? std::round(v) : v; };
+    const float dx[4] = {snap(r.x), std::round(r.x + dl), std::round(r.x + r.w - dr), snap(r.x + r.w)};
+    const float dy[4] = {snap(r.y), std::round(r.y + dt), std::round(r.y + r.h - db), snap(r.y + r.h)};
     for (int row = 0; row < 3; ++row) {
       for (int col = 0; col < 3; ++col) {
         SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};

@@ -48,6 +48,10 @@ void EnsureSurfaceSize() {
   if (!s.renderer) return;
   if (s.renderer->kind() == Renderer::Kind::Window) {
     s.renderer->UpdateSize();
+    // High-DPI windows have more pixels than the screen units the scene is laid out in.
+    if (Screen::width > 0 && Screen::height > 0)
+      SDL_RenderSetScale(s.renderer->sdl(), static_cast<float>(s.renderer->width()) / Screen::width,
+                         static_cast<float>(s.renderer->height()) / Screen::height);
     return;
   }
   if (s.renderer->width() == Screen::width && s.renderer->height() == Screen::height) return;

@@ -141,3 +141,30 @@ TEST_F(InputTest, ADestroyedPressTargetIsForgottenSafely) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(InputTest, WorldSpaceCanvasesAreHitThroughTheCameraAndBelowOverlays) {
+  RenderHooks hooks;  // a camera showing 10 x 5 world units on the 1000 x 500 screen
+  hooks.screenToWorld = [](Vec2 p) { return Vec2{p.x / 100 - 5, p.y / 100 - 2.5f}; };
+  SetRenderHooks(hooks);
+  GameObject* food = GameObject::CreateUI("WordFood");
+  food->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+  RectTransform* rt = food->rectTransform();
+  rt->SetSizeDelta({2, 1});
+  rt->SetPosition({1, 1, 0});  // covers world x 0..2, y 0.5..1.5
+  food->AddComponent<Target>()->log = &log;
+  Frame();
+  EXPECT_EQ(Raycast({550, 350}).gameObject, food);  // world (0.5, 1)
+  EXPECT_EQ(Raycast({450, 350}).gameObject, nullptr);  // world (-0.5, 1)
+  // A screen overlay is on top of anything in the world.
+  GameObject* canvas = MakeCanvas("Canvas");
+  MakeTarget("panel", canvas, {500, 300, 200, 200});
+  Frame();
+  EXPECT_EQ(Raycast({550, 350}).gameObject->name, "panel");
+  SetRenderHooks({});
+}
+
+}  // namespace
+}  // namespace engine::test
