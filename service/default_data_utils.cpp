@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "service/media/address_utils.h"
+
 namespace ScenesScripts::PublicServer {
 namespace {
 
@@ -68,7 +70,7 @@ ElementPtr MakeElement(const DefaultWord& word) {
   element->partOfSpeech = word.partOfSpeech;
   const std::string en = word.en;
   if (word.onResourceServer) {
-    const std::string folder = DefaultDataUtils::ResourceAddressPre() + std::string(kDefaultWordFolder);
+    const std::string folder = Tools::AddressUtils::AddressPre + std::string(kDefaultWordFolder);
     element->voiceZh = folder + "audios_zh/" + en + ".mp3";
     element->voiceEn = folder + "audios_en/" + en + ".mp3";
     element->image = folder + "images/" + en + ".jpg";
@@ -90,11 +92,6 @@ PlayerPtr MakePlayer(const char* name, const char* avatarFile) {
 std::string& DefaultDataUtils::PlaceholderHost() {
   static std::string host = "http://127.0.0.1:8765/placeholder";
   return host;
-}
-
-std::string& DefaultDataUtils::ResourceAddressPre() {
-  static std::string address = "http://127.0.0.1:8765/data/";
-  return address;
 }
 
 UserInfoResponseDataPtr DefaultDataUtils::CreateUserInfoResponse() {

@@ -16,10 +16,9 @@ struct DefaultDataUtils {
   static LevelDataPtr GetLevelData();
   static GetGamesResponseDataPtr CreateGetGamesResponseData();
 
-  // Settings, read when the defaults are built: the web host of the placeholder media
-  // and avatars, and the resource server's data address the first two words point into.
+  // A setting, read when the defaults are built: the web host of the placeholder media
+  // and avatars. The first two words point into the resource server (AddressUtils).
   static std::string& PlaceholderHost();
-  static std::string& ResourceAddressPre();
 
   static constexpr const char* kPlaceholderBookId = "default";
   static constexpr const char* kDefaultBookName = "冀教版三年级起点三年级上";

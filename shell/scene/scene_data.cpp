@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "service/default_data_utils.h"
+// Included before the definitions below so that AddressUtils::AddressPre, which the
+// defaults read, is initialised first.
+#include "service/media/address_utils.h"
 #include "shell/scene/game_code.h"
 
 namespace ToolsProject {

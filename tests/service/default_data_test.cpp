@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "service/default_data_utils.h"
+#include "service/media/address_utils.h"
 
 namespace ScenesScripts::PublicServer {
 namespace {
@@ -45,12 +46,12 @@ TEST(DefaultData, ProgressUserAndGames) {
 }
 
 TEST(DefaultData, LevelContentWordsAndAddresses) {
-  const std::string resource = DefaultDataUtils::ResourceAddressPre();
+  const std::string resource = Tools::AddressUtils::AddressPre;
   const std::string host = DefaultDataUtils::PlaceholderHost();
-  DefaultDataUtils::ResourceAddressPre() = "http://res.test/data/";
+  Tools::AddressUtils::AddressPre = "http://res.test/data/";
   DefaultDataUtils::PlaceholderHost() = "http://media.test";
   auto level = DefaultDataUtils::GetLevelData();
-  DefaultDataUtils::ResourceAddressPre() = resource;
+  Tools::AddressUtils::AddressPre = resource;
   DefaultDataUtils::PlaceholderHost() = host;
 
   ASSERT_EQ(level->elements.size(), 10u);
