@@ -64,3 +64,12 @@ function(wordtrail_add_subfolders dir)
     endif()
   endforeach()
 endfunction()
+
+# wordtrail_scene_library(NAME DIR [LINKS ...]): a scene folder's library on the shared
+# core. The app links every such library; scenes still register themselves by name in
+# app/scene_list.cpp.
+function(wordtrail_scene_library name dir)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  wordtrail_folder_library(${name} ${dir} LINKS wordtrail_shared ${ARG_LINKS})
+  set_property(GLOBAL APPEND PROPERTY WORDTRAIL_SCENE_LIBRARIES ${name})
+endfunction()
