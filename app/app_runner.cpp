@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/scene_list.h"
+#include "app/service_settings.h"
 #include "engine/core/log.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/scene_manager.h"
@@ -74,6 +75,7 @@ int RunApp(const CommandLine& cl, const AppSettings& settings) {
   if (cl.dataDir) engine::Platform::SetPersistentDataPath(*cl.dataDir);
   if (settings.platform) engine::Platform::SetRuntimePlatform(*settings.platform);
   engine::Platform::SetAppVersion(WORDTRAIL_VERSION);
+  ApplyServiceSettings(settings);
 
   RegisterScenes();
   const std::string first = FirstScene(cl);

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "shell/config/project_config.h"
+
 namespace wordtrail {
 namespace {
 
@@ -70,6 +72,7 @@ SettingsResult LoadAppSettings(const std::optional<std::string>& file, const Com
   if (cl.channel) s.channel = *cl.channel;
   if (cl.platform) s.platform = *cl.platform;
   if (cl.debug) s.debug = true;
+  if (s.channel && !Config::ParseChannelType(*s.channel)) return {std::nullopt, "unknown channel " + *s.channel};
   // Addresses are joined with paths that start with "/": keep exactly one slash.
   while (!s.baseUrl.empty() && s.baseUrl.back() == '/') s.baseUrl.pop_back();
   if (!s.resourceUrl.empty() && s.resourceUrl.back() != '/') s.resourceUrl += '/';

@@ -43,6 +43,7 @@ TEST(AppSettings, BadFilesAreReportedNotGuessed) {
       {"[1,2]", "is not a JSON object"},
       {R"({"baseUrl": 5})", "setting \"baseUrl\" must be a text"},
       {R"({"debug": "yes"})", "setting \"debug\" must be true or false"},
+      {R"({"channel": "Nokia"})", "unknown channel Nokia"},
   };
   for (const Case& c : cases) {
     auto r = LoadAppSettings(WriteFile("wt_settings_bad.json", c.text), CommandLine{});
