@@ -10,6 +10,7 @@
 #include "app/service_settings.h"
 #include "engine/core/log.h"
 #include "engine/core/main_loop.h"
+#include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/platform/local_statistics_sdk.h"
@@ -76,6 +77,7 @@ int RunApp(const CommandLine& cl, const AppSettings& settings) {
   if (settings.platform) engine::Platform::SetRuntimePlatform(*settings.platform);
   engine::Platform::SetAppVersion(WORDTRAIL_VERSION);
   ApplyServiceSettings(settings);
+  if (cl.seed) engine::Random::Seed(*cl.seed);
 
   RegisterScenes();
   const std::string first = FirstScene(cl);

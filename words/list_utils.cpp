@@ -1,11 +1,10 @@
 #include "words/list_utils.h"
 
-#include <chrono>
+#include "engine/core/random.h"
 
 namespace Tools {
 
-ListUtils::Generator ListUtils::random{static_cast<ListUtils::Generator::result_type>(
-    std::chrono::system_clock::now().time_since_epoch().count())};
+ListUtils::Generator& ListUtils::random = engine::Random::Source();
 
 int ListUtils::Range(int minInclusive, int maxInclusive) {
   if (maxInclusive <= minInclusive) return minInclusive;

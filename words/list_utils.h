@@ -14,8 +14,8 @@ namespace Tools {
 struct ListUtils {
   using Generator = std::mt19937;
 
-  // Seeded from the clock at start-up; shared for the life of the process.
-  static Generator random;
+  // The engine's process-wide source (engine::Random), seeded by --seed.
+  static Generator& random;
 
   // Uniform integer, both bounds inclusive (minInclusive when the range is empty).
   static int Range(int minInclusive, int maxInclusive);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
+
 #include <algorithm>
 #include <set>
 
@@ -27,7 +29,7 @@ TEST(ListUtils, ShuffleIsARepeatablePermutation) {
   b = a;
   ListUtils::random.seed(42);
   ListUtils::Shuffle(a);
-  ListUtils::random.seed(42);
+  engine::Random::Seed(42);  // the app's --seed goes through the engine's source
   ListUtils::Shuffle(b);
   EXPECT_EQ(a, b);
   std::vector<int> sorted = a;
