@@ -2,6 +2,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/canvas.h"
+#include "engine/core/rect_transform.h"
 #include "tests/engine/physics/physics_test_support.h"
 
 namespace physics_test {
@@ -36,6 +38,27 @@ TEST_F(PhysicsTest, BoundsFollowSizeOffsetScaleAndRotation) {
   ExpectRect(circle->bounds(), -2.5f, -1.5f, 0.5f, 1.5f);
   c->transform()->SetLocalScale({1, 3, 1});  // a circle grows with the larger axis
   ExpectRect(circle->bounds(), -5.5f, -4.5f, 3.5f, 4.5f);
+}
+
+// The games size a food's or ball's collider from a rect on a world-space canvas laid
+// out in canvas units (100 to a world unit); the collider must cover the rect's world area.
+TEST_F(PhysicsTest, ARectOnAWorldCanvasSizesItsColliderInCanvasUnits) {
+  GameObject* food = GameObject::CreateUI("WordFoodPrefab");
+  food->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+  food->rectTransform()->SetSizeDelta({400, 200});
+  food->transform()->SetLocalScale({0.01f, 0.01f, 1});
+  food->transform()->SetPosition({5, 3});
+  GameObject* card = GameObject::CreateUI("parentRectTransform", food);
+  card->rectTransform()->SetSizeDelta({300, 120});
+  card->rectTransform()->SetAnchoredPosition({50, 0});
+  auto* box = card->AddComponent<BoxCollider2D>();
+  box->SetSize(card->rectTransform()->rect().size());
+
+  const Rect world = card->rectTransform()->worldRect();
+  ExpectRect(world, 4, 2.4f, 7, 3.6f);
+  ExpectRect(box->bounds(), world.xMin(), world.yMin(), world.xMax(), world.yMax());
+  EXPECT_EQ(Physics2D::OverlapPoint({6.9f, 3.5f}), box);
+  EXPECT_EQ(Physics2D::OverlapPoint({7.1f, 3}), nullptr);
 }
 
 TEST_F(PhysicsTest, OverlapPointFindsTheNearestColliderFirst) {
