@@ -35,12 +35,11 @@ struct Placement {
 
 }  // namespace
 
-engine::Routine UIAnimationUtils::MoveRectTransform(engine::RectTransform* rectPtr,
-                                                     engine::RectTransform* targetPtr, float duration,
+engine::Routine UIAnimationUtils::MoveRectTransform(engine::Ref<engine::RectTransform> rect,
+                                                     engine::Ref<engine::RectTransform> target, float duration,
                                                      bool isRealChange, bool isStartChange,
-                                                     engine::RectTransform* copyPtr,
+                                                     engine::Ref<engine::RectTransform> copyRect,
                                                      std::function<void()> callback) {
-  engine::Ref<engine::RectTransform> rect = rectPtr, target = targetPtr, copyRect = copyPtr;
   if (!rect || !target) co_return;
   const Placement start = Placement::Of(*rect);
   engine::Ref<engine::GameObject> startParent = rect->gameObject()->parent();

@@ -1,5 +1,6 @@
 #include "shell/pool/object_pool_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -58,13 +59,13 @@ engine::GameObject* ObjectPoolManager::GetPooledObject(const std::string& tag) {
     engine::GameObject* obj = parked.front().get();
     parked.pop_front();
     if (!obj || obj->IsDestroying()) continue;  // ended by a scene load
+    // Active: somebody took it back into use without asking the pool. Forget it, and
+    // leave its layout alone: it is on screen for someone else.
+    if (obj->activeSelf()) continue;
     if (item && item->myRectTransform)
       if (engine::RectTransform* rect = obj->rectTransform()) item->myRectTransform->ApplyToRectTransform(*rect);
-    if (!obj->activeSelf()) {
-      obj->SetActive(true);
-      return obj;
-    }
-    // Active: somebody took it back into use without asking the pool; forget it.
+    obj->SetActive(true);
+    return obj;
   }
   if (!item || !item->itemTemplate) {
     LogManager::LogWarning("No prefab found for tag " + tag);
@@ -93,11 +94,14 @@ void ObjectPoolManager::ReturnToPool(engine::GameObject* obj, const std::string&
     engine::Destroy(obj);
     return;
   }
+  auto& parked = queue->second;
+  // Returned twice: parking it again would hand the same object to two callers.
+  if (std::find(parked.begin(), parked.end(), obj) != parked.end()) return;
   const PoolItem* item = FindItem(tag);
-  if (item && static_cast<int>(queue->second.size()) < item->maxSize) {
+  if (item && static_cast<int>(parked.size()) < item->maxSize) {
     obj->SetParent(nullptr);
     obj->SetActive(false);
-    queue->second.push_back(obj);
+    parked.push_back(obj);
     return;
   }
   engine::Destroy(obj);
