@@ -1,5 +1,7 @@
 #include "engine/ui/gallery_scene.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/canvas.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
@@ -34,6 +37,29 @@ constexpr Color kTileColors[] = {Color::FromBytes(239, 83, 80),  Color::FromByte
                                  Color::FromBytes(255, 213, 79), Color::FromBytes(102, 187, 106),
                                  Color::FromBytes(66, 165, 245), Color::FromBytes(171, 71, 188),
                                  Color::FromBytes(236, 64, 122)};
+
+// Shows the joystick's axes (to a tenth) beside it, rewritten only when they change.
+class JoystickReadout : public Component {
+ public:
+  Ref<Joystick> stick;
+  Ref<Text> text;
+  void Update() override {
+    if (!stick || !text) return;
+    const int x = static_cast<int>(std::lround(stick->Horizontal() * 10));
+    const int y = static_cast<int>(std::lround(stick->Vertical() * 10));
+    if (shown_ && x == x_ && y == y_) return;
+    shown_ = true;
+    x_ = x;
+    y_ = y;
+    char line[48];
+    std::snprintf(line, sizeof line, "x %.1f  y %.1f", x / 10.0, y / 10.0);
+    text->SetText(std::string("摇杆 Joystick\n") + line);
+  }
+
+ private:
+  bool shown_ = false;
+  int x_ = 0, y_ = 0;
+};
 
 Sprite Art(const char* name) { return Resources::LoadSprite(std::string("Images/Engine/") + name); }
 
@@ -127,7 +153,10 @@ void BuildControls(GameObject* card) {
     small->pressedTextStyle = small->normalTextStyle;
     small->disabledTextStyle = {Color::FromBytes(250, 250, 250), Color::FromBytes(158, 158, 158), 2.5f, FontStyle::Bold};
     if (k == 1) {
-      small->SetInteractable(false);
+      // Switched off by a group around it, as panels switch off their buttons while busy.
+      auto* group = b->AddComponent<CanvasGroup>();
+      group->SetInteractable(false);
+      group->SetAlpha(0.8f);
       small->colors.disabledColor = Color::white();  // the grey art itself reads as disabled
     }
   }
@@ -277,6 +306,19 @@ void BuildWordList(GameObject* card) {
     Label(tile, "letterText", std::string(1, letters[i]), 50, Color::white(), TextAnchor::MiddleCenter)
         ->SetFontStyle(FontStyle::Bold);
   }
+
+  // Joystick: drag the knob (or press the arrow keys / WASD) and read its axes.
+  GameObject* stickObj = Placed("joystickObject", card, {60, 800}, {140, 140});
+  AddImage(stickObj, "circle", Color::FromBytes(187, 222, 251));
+  GameObject* knob = Node("handle", stickObj, {64, 64});
+  AddImage(knob, "knob")->SetRaycastTarget(false);
+  auto* stick = stickObj->AddComponent<Joystick>();
+  stick->handle = knob->rectTransform();
+  stick->handleRange = 0.6f;
+  GameObject* readout = Placed("joystickText", card, {236, 800}, {480, 140});
+  auto* shown = readout->AddComponent<JoystickReadout>();
+  shown->stick = stick;
+  shown->text = AddText(readout, "", 40, kInk);
 }
 
 void BuildWorld() {

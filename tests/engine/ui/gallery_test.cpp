@@ -52,6 +52,22 @@ TEST_F(GalleryTest, BuildsWithAllArtAndShowsEveryKindOfText) {
   EXPECT_EQ(Camera::main()->orthographicSize(), 5);
 }
 
+TEST_F(GalleryTest, JoystickReadoutFollowsADragAndReturnsToZero) {
+  GameObject* stick = GameObject::FindGlobal("joystickObject");
+  Text* readout = GameObject::FindGlobal("joystickText")->GetComponent<Text>();
+  ASSERT_NE(stick, nullptr);
+  EXPECT_EQ(readout->VisibleText(), "摇杆 Joystick\nx 0.0  y 0.0");
+  const Vec2 centre = Centre(stick);
+  const float radius = stick->rectTransform()->worldRect().width / 2;
+  Mouse(SDL_MOUSEBUTTONDOWN, centre);
+  Mouse(SDL_MOUSEMOTION, centre + Vec2{radius, 0});
+  Frame();
+  EXPECT_EQ(readout->VisibleText(), "摇杆 Joystick\nx 1.0  y 0.0");
+  Mouse(SDL_MOUSEBUTTONUP, centre + Vec2{radius, 0});
+  Frame();
+  EXPECT_EQ(readout->VisibleText(), "摇杆 Joystick\nx 0.0  y 0.0");
+}
+
 TEST_F(GalleryTest, ScreenshotAtTheReferenceWindowSize) {
   const std::string path = std::string(WORDTRAIL_BINARY_DIR) + "/engine_gallery.png";
   std::filesystem::remove(path);
