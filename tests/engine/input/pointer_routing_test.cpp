@@ -168,3 +168,56 @@ TEST_F(InputTest, WorldSpaceCanvasesAreHitThroughTheCameraAndBelowOverlays) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, Vec2 p) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = p.x / static_cast<float>(Screen::width);
+  e.tfinger.y = 1 - p.y / static_cast<float>(Screen::height);
+  return e;
+}
+
+// The mouse event SDL makes from the first finger, which must not count a second time.
+SDL_Event FromTouch(SDL_Event mouse) {
+  if (mouse.type == SDL_MOUSEMOTION) mouse.motion.which = SDL_TOUCH_MOUSEID;
+  else mouse.button.which = SDL_TOUCH_MOUSEID;
+  return mouse;
+}
+
+TEST_F(InputTest, FingersArePointersLikeTheMouseAndEachFingerKeepsItsOwnPress) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  MakeTarget("left", canvas, {0, 0, 400, 500});
+  MakeTarget("right", canvas, {600, 0, 400, 500});
+  Frame();
+
+  MainLoop::InjectEvent(Finger(SDL_FINGERDOWN, 7, {100, 100}));
+  MainLoop::InjectEvent(FromTouch(Mouse(SDL_MOUSEBUTTONDOWN, {100, 100})));
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButton(0)) << "the first finger is the primary button";
+  MainLoop::InjectEvent(Finger(SDL_FINGERUP, 7, {100, 100}));
+  MainLoop::InjectEvent(FromTouch(Mouse(SDL_MOUSEBUTTONUP, {100, 100})));
+  Frame();
+  EXPECT_EQ((Log{"left.down", "left.up", "left.click"}), log);
+  EXPECT_FALSE(Input::GetMouseButton(0));
+
+  // Two fingers at once: each release ends its own press.
+  log.clear();
+  MainLoop::InjectEvent(Finger(SDL_FINGERDOWN, 1, {100, 100}));
+  MainLoop::InjectEvent(Finger(SDL_FINGERDOWN, 2, {800, 100}));
+  Frame();
+  EXPECT_EQ(Input::touchCount(), 2);
+  MainLoop::InjectEvent(Finger(SDL_FINGERUP, 2, {800, 100}));
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButton(0)) << "one finger still holds";
+  MainLoop::InjectEvent(Finger(SDL_FINGERUP, 1, {100, 100}));
+  Frame();
+  EXPECT_EQ((Log{"left.down", "right.down", "right.up", "right.click", "left.up", "left.click"}), log);
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine::test
