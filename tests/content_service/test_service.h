@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content_service/src/content_server.h"
 #include "content_service/src/service_options.h"
@@ -26,6 +27,7 @@ class TestService {
   ~TestService();
 
   const std::string& base() const { return base_; }
+  int port() const { return server_->port(); }
   httplib::Client& client() { return *client_; }
 
   // The decoded reply body; fails the test when the HTTP status is not 200 or the body is not JSON.
@@ -54,6 +56,13 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+struct ProgramResult {
+  int exitCode = -1;  // -1 when it could not be started or did not exit normally
+  std::string output;  // stdout and stderr together
+};
+// Runs argv (no shell) and collects what it prints.
+ProgramResult RunProgram(const std::vector<std::string>& argv);
 
 // Sends `raw` as-is over a new connection and returns the status line's code (0 if none).
 int RawRequestStatus(int port, const std::string& raw);
