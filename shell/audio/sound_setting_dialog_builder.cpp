@@ -55,7 +55,7 @@ void Outline(engine::Text* text, engine::Color color) {
 // One row: icon, name and a switch; the switch object is named after the manager's field.
 engine::Toggle* SwitchRow(engine::GameObject* panel, const std::string& field, const std::string& icon,
                           const std::string& caption, float y) {
-  engine::GameObject* row = Node(field + "Row", panel, {820, 170}, {0, y});
+  engine::GameObject* row = Node(field + "Row", panel, {820, 160}, {0, y});
   Picture(row, "row_background", true)->SetRaycastTarget(false);
   Picture(Node("icon", row, {120, 120}, {-320, 0}), icon)->SetRaycastTarget(false);
   Label(Node("label", row, {420, 120}, {-40, 0}), caption, 64, kInk, engine::TextAnchor::MiddleLeft);
@@ -97,12 +97,12 @@ SoundSettingDialogManager* CreateSoundSettingDialog() {
   engine::GameObject* title = Node("titleText", ribbon, {600, 120}, {0, 6});
   Outline(Label(title, "声音设置", 76, engine::Color::white(), engine::TextAnchor::MiddleCenter), kRibbonOutline);
 
-  manager->effectSoundToggleController = SwitchRow(panel, "effectSoundToggleController", "icon_effect", "音效", 210);
-  manager->bgMusicToggleController = SwitchRow(panel, "bgMusicToggleController", "icon_music", "背景音乐", 20);
+  manager->effectSoundToggleController = SwitchRow(panel, "effectSoundToggleController", "icon_effect", "音效", 220);
+  manager->bgMusicToggleController = SwitchRow(panel, "bgMusicToggleController", "icon_music", "背景音乐", 40);
   manager->chineseSoundToggleController =
-      SwitchRow(panel, "chineseSoundToggleController", "icon_chinese", "中文发音", -170);
+      SwitchRow(panel, "chineseSoundToggleController", "icon_chinese", "中文发音", -140);
 
-  engine::GameObject* confirm = Node("confirmButton", panel, {440, 150}, {0, -345});
+  engine::GameObject* confirm = Node("confirmButton", panel, {440, 150}, {0, -322});
   Picture(confirm, "confirm_button", true);
   manager->confirmButton = confirm->AddComponent<engine::Button>();
   Outline(Label(Node("confirmText", confirm, {400, 130}, {0, 6}), "确定", 70, engine::Color::white(),
