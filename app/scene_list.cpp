@@ -1,12 +1,16 @@
 #include "app/scene_list.h"
 
 #include "engine/ui/gallery_scene.h"
+#include "scenes/main_choice_level/main_choice_level_scene.h"
+#include "scenes/select_game/select_game_scene.h"
 
 namespace wordtrail {
 
 void RegisterScenes() {
   RegisterTitleScene();
   engine::RegisterGalleryScene();
+  ScenesScripts::MainChoiceLevelScene::RegisterMainChoiceLevelScene();
+  ScenesScripts::SelectGameScene::RegisterSelectGameScene();
 }
 
 }  // namespace wordtrail
