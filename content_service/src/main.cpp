@@ -1,5 +1,5 @@
 // wordtrail-content: the REST content service and media server for development, demos
-// and end-to-end tests. See content_service/README.md.
+// and end-to-end tests. Its flags: `wordtrail-content --help` and the README.
 
 #include <csignal>
 #include <cstdio>
