@@ -9,6 +9,9 @@ constexpr int kPageSize = 2048;
 constexpr int kMaxPiece = 1024;
 constexpr int kPadding = 2;  // keeps linear filtering from bleeding neighbours in
 constexpr std::size_t kMaxPages = 6;
+// Big rasters (backgrounds, large pictures) get textures of their own; every new size
+// (a window being resized) makes another, so past this budget the old ones go.
+constexpr std::size_t kMaxOwnBytes = std::size_t{64} << 20;
 constexpr int kMaxTintsPerSource = 24;
 
 void MultiplyTint(SDL_Surface* s, std::uint32_t tint) {
@@ -38,8 +41,20 @@ void SpriteAtlas::Clear() {
   for (SDL_Texture* t : ownTextures_) SDL_DestroyTexture(t);
   pages_.clear();
   ownTextures_.clear();
+  ownBytes_ = 0;
   entries_.clear();
   tintVariants_.clear();
+}
+
+void SpriteAtlas::ReleaseOwnTextures() {
+  std::erase_if(entries_, [](const auto& item) { return item.second.ownTexture; });
+  for (SDL_Texture* t : ownTextures_) SDL_DestroyTexture(t);
+  ownTextures_.clear();
+  ownBytes_ = 0;
+}
+
+std::size_t SpriteAtlas::textureBytes() const {
+  return pages_.size() * std::size_t{kPageSize} * kPageSize * 4 + ownBytes_;
 }
 
 bool SpriteAtlas::CanBakeTint(const ImageSource& source, std::uint32_t tint) const {
@@ -104,12 +119,16 @@ const SpriteAtlas::Entry* SpriteAtlas::Get(const ImageSource& source, int width,
   Entry entry;
   bool ok = false;
   if (width > kMaxPiece || height > kMaxPiece) {
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (ownBytes_ + bytes > kMaxOwnBytes) ReleaseOwnTextures();  // rasters are redone on use
     entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (entry.texture) {
       SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
       ownTextures_.push_back(entry.texture);
+      ownBytes_ += bytes;
       entry.rect = {0, 0, width, height};
+      entry.ownTexture = true;
       ok = true;
     }
   } else {

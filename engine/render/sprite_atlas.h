@@ -25,6 +25,7 @@ class SpriteAtlas {
   struct Entry {
     SDL_Texture* texture = nullptr;
     SDL_Rect rect{};
+    bool ownTexture = false;  // a raster too big for a page, in a texture of its own
   };
   // The raster of `source` at width × height (its own size for bitmaps); null when the
   // source cannot be rasterised. `rasterised` is incremented when a new raster was made.
@@ -35,6 +36,8 @@ class SpriteAtlas {
   // Whether another baked tint of this source is still allowed (animated colours are not).
   bool CanBakeTint(const ImageSource& source, std::uint32_t tint) const;
   static constexpr std::uint32_t kNoTint = 0xFFFFFF;
+  // Pixel bytes held in textures (pages and rasters too big for a page).
+  std::size_t textureBytes() const;
 
  private:
   struct Key {
@@ -55,10 +58,12 @@ class SpriteAtlas {
   };
   bool Place(int w, int h, Entry& entry);
   void Clear();
+  void ReleaseOwnTextures();
 
   SDL_Renderer* renderer_;
   std::vector<Page> pages_;
   std::vector<SDL_Texture*> ownTextures_;  // rasters too big for a page
+  std::size_t ownBytes_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::unordered_map<std::uint64_t, int> tintVariants_;  // baked tints per source
 };

@@ -1,4 +1,5 @@
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_atlas.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -110,6 +111,30 @@ TEST_F(RendererTest, SvgIsRasterisedAtTheSizeShownAndReused) {
   r->BeginFrame({255, 255, 255, 255});
   r->DrawImage(s, d);
   EXPECT_EQ(r->frameStats().rasterisations, 0);
+}
+
+// A window being resized shows a background at a new size every frame; the rasters of
+// the old sizes must not pile up.
+TEST_F(RendererTest, BigRastersAtEverNewSizesStayWithinABudget) {
+  Sprite background = Svg(kSquare);
+  SpriteAtlas atlas(r->sdl());
+  int made = 0;
+  std::size_t most = 0;
+  for (int k = 0; k < 40; ++k) {
+    const int w = 1100 + 15 * k;
+    const SpriteAtlas::Entry* e = atlas.Get(*background.source(), w, 600, made);
+    ASSERT_NE(e, nullptr) << w;
+    EXPECT_EQ(e->rect.w, w);
+    most = std::max(most, atlas.textureBytes());
+  }
+  EXPECT_EQ(made, 40);
+  EXPECT_LE(most, std::size_t{64} << 20) << "40 rasters would take "
+                                         << 40 * 1400 * 600 * 4 / (1 << 20) << " MiB";
+  // The newest size is still cached; an old one is simply rasterised again.
+  atlas.Get(*background.source(), 1100 + 15 * 39, 600, made);
+  EXPECT_EQ(made, 40);
+  EXPECT_NE(atlas.Get(*background.source(), 1100, 600, made), nullptr);
+  EXPECT_EQ(made, 41);
 }
 
 TEST_F(RendererTest, ScreenshotWritesAPng) {
