@@ -1,12 +1,14 @@
 #include "service/calls/user_current_level_list_service.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "service/calls/get_current_service.h"
 #include "service/calls/level_list_service.h"
+#include "service/calls/service_call.h"
 #include "service/calls/user_info_service.h"
 #include "shell/log/log_manager.h"
 #include "shell/scene/scene_data.h"
@@ -16,6 +18,15 @@ namespace {
 
 void Run(const std::function<void()>& callback) {
   if (callback) callback();
+}
+
+// A success reply without its payload: nothing to go on, so the caller's error path
+// (retry dialog, overlay hidden) takes over instead of the screen waiting for ever.
+constexpr const char* kNoDataReason = "回复中没有数据";
+
+void ReportMissingData(const std::string& toastPrefix, const std::function<void()>& onError) {
+  ServiceFeedback::Toast(toastPrefix + kNoDataReason);
+  Run(onError);
 }
 
 }  // namespace
@@ -55,6 +66,7 @@ void UserCurrentLevelListService::LoadCurrentLevelListData(engine::Component* ho
        onErrorTokenExpire](std::shared_ptr<CurrentResponseModel> reply) {
         if (!reply || !reply->data) {
           Tools::LogManager::Log("获取进度信息失败。");
+          ReportMissingData("获取失败！错误原因:", onError);
           return;
         }
         ToolsProject::SceneData::CurrentResponseData = reply->data;
@@ -68,8 +80,12 @@ void UserCurrentLevelListService::LoadCurrentLevelListData(engine::Component* ho
         if (!hostRef) return;
         LevelListService::GetLevelListData(
             hostRef.get(), book->bookId,
-            [onToMainChoiceLevelScene](std::shared_ptr<LevelListResponseModel> levels) {
-              if (!levels || !levels->data) return;
+            [onToMainChoiceLevelScene, onError](std::shared_ptr<LevelListResponseModel> levels) {
+              if (!levels || !levels->data) {
+                Tools::LogManager::Log("获取关卡列表失败。");
+                ReportMissingData("获取关卡失败！错误原因:", onError);
+                return;
+              }
               ToolsProject::SceneData::LevelListResponseData = levels->data;
               Run(onToMainChoiceLevelScene);
             },

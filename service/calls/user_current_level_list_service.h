@@ -16,7 +16,8 @@ struct UserCurrentLevelListService {
                                    std::function<void()> onToChoiceBookScene,
                                    std::function<void()> onToMainChoiceLevelScene, std::function<void()> onError,
                                    bool isShowTokenToast);
-  // Progress, then (when a textbook is chosen) its level list.
+  // Progress, then (when a textbook is chosen) its level list. A success reply without
+  // its data is shown as an error toast and ends in onError.
   static void LoadCurrentLevelListData(engine::Component* host, std::function<void()> onToChoiceBookScene,
                                        std::function<void()> onToMainChoiceLevelScene, std::function<void()> onError,
                                        std::function<void()> onErrorTokenExpire);

@@ -3,12 +3,14 @@
 // reply (code 200), an expired sign-in (code 401 inside a successful HTTP reply), or
 // an error text for the user.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "service/json/json_codec.h"
 #include "service/messages/response_envelope.h"
+#include "service/net/field_value.h"
 
 namespace Tools {
 
@@ -33,9 +35,12 @@ ReplyOutcome<T> SortReply(std::string_view body) {
   } catch (const std::exception& error) {
     return ErrorText{std::string("JSON Parse Error: ") + error.what()};
   }
-  if (reply->code == ScenesScripts::PublicServer::kResponseCodeSuccess) return reply;
-  if (reply->code == ScenesScripts::PublicServer::kResponseCodeTokenExpired) return TokenExpired{};
-  if (reply->msg) return ErrorText{*reply->msg};
+  // A reply type without "code" counts as 0, one without "msg" as having none.
+  const int code = GetFieldOrPropertyValue<int>(reply.get(), "code");
+  if (code == ScenesScripts::PublicServer::kResponseCodeSuccess) return reply;
+  if (code == ScenesScripts::PublicServer::kResponseCodeTokenExpired) return TokenExpired{};
+  const auto msg = GetFieldOrPropertyValue<std::optional<std::string>>(reply.get(), "msg");
+  if (msg) return ErrorText{*msg};
   return ErrorText{"Unknown error"};
 }
 

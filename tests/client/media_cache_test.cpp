@@ -112,8 +112,12 @@ TEST_F(MediaCacheTest, AudioFetchedOncePerLifetimeThenRewritten) {
   EXPECT_EQ(fs::path(cachePath).filename().string(), Tools::SHA256Utils::ComputeSHA256Hash(url) + ".mp3");
   EXPECT_EQ(fs::path(cachePath).parent_path(), data.path() / "AudioCache");
 
+  client_test::LogCapture log;
   engine::AudioClipPtr first = FetchAudio(url);
   ASSERT_TRUE(first);
+  EXPECT_TRUE(log.Contains("获取到缓存的url：" + url));
+  EXPECT_TRUE(log.Contains("音频已缓存到: " + cachePath));
+  EXPECT_TRUE(log.Contains("从缓存加载音频: " + cachePath));
   EXPECT_EQ(first->type, engine::AudioType::MPEG);
   EXPECT_NEAR(first->length, 0.3, 0.1);
   EXPECT_TRUE(fs::exists(cachePath));
@@ -154,6 +158,21 @@ TEST_F(MediaCacheTest, DamagedOrMissingAudioEndsWithNothing) {
   Age(cachePath, std::chrono::seconds(AudioDownloadUtils::DefaultCacheExpirationTime + 1));
   EXPECT_TRUE(FetchAudio(url));
   EXPECT_EQ(Hits("/word.mp3"), 1);
+}
+
+TEST_F(MediaCacheTest, UnwritableCacheStillDeliversTheFetchedAudio) {
+  // A file where the cache folder should be: nothing can be saved.
+  ASSERT_TRUE(Tools::WriteFileAtomically(data.path() / "AudioCache", std::string_view("not a folder")));
+  server.Answer("/word/cat.mp3", {200, ReadFixture("beep.mp3")});
+  client_test::LogCapture log;
+  engine::AudioClipPtr clip = FetchAudio(server.Url("/word/cat.mp3"));
+  ASSERT_TRUE(clip) << "decoded from the downloaded bytes";
+  EXPECT_EQ(clip->type, engine::AudioType::MPEG);
+  EXPECT_NEAR(clip->length, 0.3, 0.1);
+  EXPECT_TRUE(log.Contains("保存音频到缓存失败: "));
+
+  server.Answer("/word/broken.mp3", {200, "<html>not audio</html>"});
+  EXPECT_FALSE(FetchAudio(server.Url("/word/broken.mp3"))) << "undecodable bytes give nothing";
 }
 
 TEST_F(MediaCacheTest, AudioFetchEndsWithItsHost) {
@@ -244,6 +263,16 @@ TEST_F(ImageCacheTest, BlankMissingOrDamagedPictureLeavesTheWidget) {
   Show(image, url);
   EXPECT_EQ(Hits("/img/dog.svg"), 1);
   EXPECT_EQ(image->sprite().width(), 8);
+}
+
+TEST_F(ImageCacheTest, UnwritableCacheStillShowsThePicture) {
+  ASSERT_TRUE(Tools::WriteFileAtomically(data.path() / "ImageCache", std::string_view("not a folder")));
+  server.Answer("/img/sun.svg", {200, kPictureSvg});
+  engine::Image* image = NewWidget();
+  Show(image, server.Url("/img/sun.svg"));
+  EXPECT_EQ(image->sprite().width(), 8);
+  Show(image, server.Url("/img/sun.svg"));
+  EXPECT_EQ(Hits("/img/sun.svg"), 2) << "nothing cached, so fetched again";
 }
 
 TEST_F(ImageCacheTest, WidgetDestroyedDuringTheFetch) {

@@ -16,6 +16,7 @@
 #include "shell/overlay/loading_manager.h"
 #include "shell/overlay/overlay_builders.h"
 #include "shell/overlay/toast_manager.h"
+#include "tests/client/screenshot_folder.h"
 
 namespace {
 
@@ -158,8 +159,7 @@ TEST_F(OverlayTest, OneInstanceEachSurvivingSceneLoads) {
 }
 
 TEST_F(OverlayTest, Screenshots) {
-  const std::filesystem::path folder = std::filesystem::path(WORDTRAIL_SOURCE_DIR) / "docs/screenshots";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = client_test::ScreenshotFolder();
   ToastManager::Toast("恭喜你，解锁成功！");
   driver.Step();
   EXPECT_TRUE(driver.SaveScreenshot((folder / "toast.png").string()));

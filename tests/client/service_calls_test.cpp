@@ -393,4 +393,42 @@ TEST_F(ServiceCallsTest, UserProgressAndLevelListChain) {
   EXPECT_EQ(errors, 0);
 }
 
+
+TEST_F(ServiceCallsTest, ChainEndsOnAnExpiryOrAMissingPayloadOfItsLaterCalls) {
+  struct Case {
+    const char* name;
+    const char* progress;
+    const char* levels;
+    int toLogin, errors;
+    const char* toast;
+  };
+  const char* kUser = R"({"code":200,"data":{"userId":"u1","nickName":"小明"}})";
+  const char* kProgress = R"({"code":200,"data":{"currentBook":{"bookId":"b5","bookName":"人教版"}}})";
+  const Case cases[] = {
+      {"progress expired", R"({"code":401})", "", 1, 0, "token已经过期"},
+      {"level list expired", kProgress, R"({"code":401})", 1, 0, "token已经过期"},
+      {"progress without data", R"({"code":200})", "", 0, 1, "获取失败！错误原因:回复中没有数据"},
+      {"level list without data", kProgress, R"({"code":200})", 0, 1, "获取关卡失败！错误原因:回复中没有数据"},
+  };
+  server.Answer("/app/user/getInfo", {200, kUser});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.Answer("/app/level/getCurrent", {200, c.progress});
+    server.Answer("/app/level/getLevelList", {200, c.levels});
+    const auto levelsBefore = SceneData::LevelListResponseData;
+    int toLogin = 0, toChoice = 0, toLevels = 0, errors = 0;
+    const size_t before = server.Received().size();
+    UserCurrentLevelListService::UserCurrentLevelList(
+        host, [&] { ++toLogin; }, [&] { ++toChoice; }, [&] { ++toLevels; }, [&] { ++errors; }, true);
+    ASSERT_TRUE(driver.RunUntil([&] { return toLogin + toChoice + toLevels + errors > 0; }, 10));
+    Settle(server.Received().size());
+    EXPECT_EQ(server.Received().size() - before, std::string(c.levels).empty() ? 2u : 3u);
+    EXPECT_EQ(toLogin, c.toLogin);
+    EXPECT_EQ(errors, c.errors);
+    EXPECT_EQ(toChoice + toLevels, 0);
+    EXPECT_EQ(LastToast(), c.toast);
+    EXPECT_EQ(SceneData::LevelListResponseData, levelsBefore) << "the level list is kept";
+  }
+}
+
 }  // namespace

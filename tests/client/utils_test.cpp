@@ -11,6 +11,7 @@
 #include "service/messages/response_envelope.h"
 #include "service/net/atomic_file.h"
 #include "service/net/cache_file.h"
+#include "service/net/field_value.h"
 #include "service/net/object_to_parameters_utils.h"
 #include "service/net/reply_outcome.h"
 #include "service/net/sha256_utils.h"
@@ -73,6 +74,28 @@ TEST(SortReply, ByBodyCode) {
     ASSERT_TRUE(std::holds_alternative<ErrorText>(outcome)) << body;
     EXPECT_EQ(std::get<ErrorText>(outcome).text.rfind("JSON Parse Error: ", 0), 0u) << body;
   }
+}
+
+// A reply type without the envelope fields.
+struct TextOnlyReply {
+  std::string text;
+  static constexpr auto Fields() { return std::make_tuple(ScenesScripts::PublicServer::Field("text", &TextOnlyReply::text)); }
+};
+
+TEST(GetFieldOrPropertyValue, ByNameAndType) {
+  BaseResponseModel reply;
+  reply.code = 401;
+  reply.msg = "x";
+  EXPECT_EQ(GetFieldOrPropertyValue<int>(&reply, "code"), 401);
+  EXPECT_EQ(GetFieldOrPropertyValue<std::optional<std::string>>(&reply, "msg"), "x");
+  EXPECT_EQ(GetFieldOrPropertyValue<int>(&reply, "msg"), 0) << "a field of another type";
+  EXPECT_EQ(GetFieldOrPropertyValue<int>(&reply, "Code"), 0) << "names match exactly";
+  EXPECT_EQ(GetFieldOrPropertyValue<int>(static_cast<const BaseResponseModel*>(nullptr), "code"), 0);
+
+  // Without "code" a reply counts as code 0: an error, and without "msg" an unknown one.
+  auto outcome = SortReply<TextOnlyReply>(R"({"code":200,"text":"hi"})");
+  ASSERT_TRUE(std::holds_alternative<ErrorText>(outcome));
+  EXPECT_EQ(std::get<ErrorText>(outcome).text, "Unknown error");
 }
 
 TEST(TransportErrorText, Format) {

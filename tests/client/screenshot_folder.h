@@ -1,0 +1,21 @@
+#pragma once
+// Where tests write their screenshots: the build tree, so that a test run leaves the
+// source tree clean. WORDTRAIL_UPDATE_SCREENSHOTS=1 writes them to docs/screenshots
+// instead, to refresh the pictures the documentation shows.
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+namespace client_test {
+
+inline std::filesystem::path ScreenshotFolder() {
+  const char* update = std::getenv("WORDTRAIL_UPDATE_SCREENSHOTS");
+  const bool refreshDocs = update && std::string_view(update) == "1";
+  const std::filesystem::path folder = refreshDocs
+                                           ? std::filesystem::path(WORDTRAIL_SOURCE_DIR) / "docs/screenshots"
+                                           : std::filesystem::path(WORDTRAIL_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+}  // namespace client_test
