@@ -17,7 +17,7 @@ using DialogLook::ButtonColour;
 void CreateRibbon(engine::GameObject* card, const char* picture, const char* title, float cardHeight) {
   engine::GameObject* ribbon =
       DialogLook::CreatePicture("titleRibbon", card, picture, {860, 240}, {0, cardHeight / 2 - 10});
-  DialogLook::CreateLabel("titleText", ribbon, title, 84, {620, 140}, {0, 20}, DialogLook::kTitleColor, true);
+  DialogLook::CreateLabel("titleText", ribbon, title, 84, {620, 140}, {0, 8}, DialogLook::kTitleColor, true);
 }
 
 constexpr engine::Vec2 kGameOverCardSize{1400, 860};

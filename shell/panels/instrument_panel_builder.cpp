@@ -46,7 +46,7 @@ PublicInstrumentController* CreateInstrumentPanel(InstrumentPanelOptions options
   engine::GameObject* card = DialogLook::CreateCard("instrumentPanel", dialog, kCardSize, {0, -60});
   engine::GameObject* ribbon =
       DialogLook::CreatePicture("titleRibbon", card, "ribbon_win", {860, 240}, {0, kCardSize.y / 2 - 10});
-  DialogLook::CreateLabel("titleText", ribbon, options.title, 84, {620, 140}, {0, 20}, DialogLook::kTitleColor,
+  DialogLook::CreateLabel("titleText", ribbon, options.title, 84, {620, 140}, {0, 8}, DialogLook::kTitleColor,
                           true);
 
   // The scroll view clips its pages; a transparent button on top takes taps, while
