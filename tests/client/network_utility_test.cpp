@@ -21,6 +21,7 @@ namespace {
 
 using namespace ScenesScripts::PublicServer;
 using Tools::NetworkUtility;
+using client_test::ReceivedRequest;
 
 struct Host : engine::Component {};
 
@@ -100,16 +101,31 @@ TEST_F(NetworkUtilityTest, GetSendsQueryAndCommonHeadersWithoutTokenWhenSignedOu
   EXPECT_FALSE(headers.HasHeader("Content-Type"));
 }
 
-TEST_F(NetworkUtilityTest, PostCarriesJsonBodyAndBearerToken) {
+TEST_F(NetworkUtilityTest, PostAndPutCarryJsonBodyAndBearerToken) {
   data.SetToken("tok-123");
-  auto& outcome = Send(server.Url("/app/book/changeBook"), "POST", std::nullopt, R"({"bookId":"b7"})");
-  ASSERT_TRUE(Wait(outcome));
-  const auto received = server.Received();
-  ASSERT_EQ(received.size(), 1u);
-  EXPECT_EQ(received[0].method, "POST");
-  EXPECT_EQ(received[0].body, R"({"bookId":"b7"})");
-  EXPECT_EQ(received[0].Header("Content-Type"), "application/json");
-  EXPECT_EQ(received[0].Header("Authorization"), "Bearer tok-123");
+  struct Case {
+    const char* method;
+    std::optional<std::string> json;
+    bool hasBody;
+  };
+  const Case cases[] = {
+      {"POST", R"({"bookId":"b7"})", true},
+      {"PUT", R"({"nickName":"小明"})", true},
+      {"POST", "", false},
+      {"POST", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    auto& outcome = Send(server.Url("/app/any"), c.method, QueryParameters{{"ignored", "1"}}, c.json);
+    ASSERT_TRUE(Wait(outcome)) << c.method;
+    EXPECT_EQ(outcome.successes, 1) << c.method;
+    const ReceivedRequest received = server.Received().back();
+    SCOPED_TRACE(std::string(c.method) + " " + c.json.value_or("(none)"));
+    EXPECT_EQ(received.method, c.method);
+    EXPECT_EQ(received.query, "") << "parameters only go into GET addresses";
+    EXPECT_EQ(received.body, c.hasBody ? *c.json : "");
+    EXPECT_EQ(received.HasHeader("Content-Type") && received.Header("Content-Type") == "application/json", c.hasBody);
+    EXPECT_EQ(received.Header("Authorization"), "Bearer tok-123");
+  }
 }
 
 TEST_F(NetworkUtilityTest, RepliesSortedByBodyCode) {
