@@ -12,11 +12,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "shell/audio/sound_setting_dialog_manager.h"
+#include "shell/panels/my_toggle_controller.h"
 
 namespace ScenesScripts::Public {
 namespace {
 
 constexpr engine::Color kInk = engine::Color::FromBytes(58, 63, 107);
+constexpr engine::Color kInkOff = engine::Color::FromBytes(120, 126, 150);  // a switched-off row
 constexpr engine::Color kRibbonOutline = engine::Color::FromBytes(40, 53, 147);
 constexpr engine::Color kButtonOutline = engine::Color::FromBytes(191, 54, 12);
 
@@ -53,22 +55,27 @@ void Outline(engine::Text* text, engine::Color color) {
 }
 
 // One row: icon, name and a switch; the switch object is named after the manager's field.
-engine::Toggle* SwitchRow(engine::GameObject* panel, const std::string& field, const std::string& icon,
-                          const std::string& caption, float y) {
+MyToggleController* SwitchRow(engine::GameObject* panel, const std::string& field, const std::string& icon,
+                              const std::string& caption, float y) {
   engine::GameObject* row = Node(field + "Row", panel, {820, 160}, {0, y});
   Picture(row, "row_background", true)->SetRaycastTarget(false);
   Picture(Node("icon", row, {120, 120}, {-320, 0}), icon)->SetRaycastTarget(false);
-  Label(Node("label", row, {420, 120}, {-40, 0}), caption, 64, kInk, engine::TextAnchor::MiddleLeft);
+  engine::Text* label = Label(Node("label", row, {420, 120}, {-40, 0}), caption, 64, kInk,
+                              engine::TextAnchor::MiddleLeft);
 
   engine::GameObject* switchObj = Node(field, row, {220, 116}, {270, 0});
   engine::Image* track = Picture(switchObj, "switch_off");
-  engine::GameObject* on = Node("switchOn", switchObj, {220, 116});
-  engine::Image* onImage = Picture(on, "switch_on");
-  onImage->SetRaycastTarget(false);
   auto* toggle = switchObj->AddComponent<engine::Toggle>();
   toggle->targetGraphic = track;
-  toggle->graphic = onImage;
-  return toggle;
+  auto* controller = switchObj->AddComponent<MyToggleController>();
+  controller->toggle = toggle;
+  controller->toggleImage = track;
+  controller->selectedSprite = engine::Resources::LoadSprite("Images/SoundSetting/switch_on");
+  controller->unSelectedSprite = engine::Resources::LoadSprite("Images/SoundSetting/switch_off");
+  controller->toggleText = label;
+  controller->selectedColor = kInk;
+  controller->unSelectedColor = kInkOff;
+  return controller;
 }
 
 }  // namespace

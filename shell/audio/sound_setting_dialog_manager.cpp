@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/toggle.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/public_background_music_manager.h"
+#include "shell/panels/my_toggle_controller.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
 
@@ -19,16 +19,18 @@ void SoundSettingDialogManager::Start() {
   Instance = this;
   HideDialog();
   // Set silently: the handlers are for the user's changes only.
-  if (bgMusicToggleController)
-    bgMusicToggleController->SetIsOnWithoutNotify(PrefsUtils::GetPreference(PrefsKey::BackgroundMusicKey, true));
-  if (effectSoundToggleController)
-    effectSoundToggleController->SetIsOnWithoutNotify(PrefsUtils::GetPreference(PrefsKey::SoundEffectKey, true));
-  if (chineseSoundToggleController)
-    chineseSoundToggleController->SetIsOnWithoutNotify(PrefsUtils::GetPreference(PrefsKey::ChinesePlayKey, true));
-
-  if (effectSoundToggleController) effectSoundToggleController->onValueChanged.AddListener(&OnEffectSoundToggle);
-  if (bgMusicToggleController) bgMusicToggleController->onValueChanged.AddListener(&OnBgMusicToggle);
-  if (chineseSoundToggleController) chineseSoundToggleController->onValueChanged.AddListener(&OnChineseSoundToggle);
+  if (bgMusicToggleController) {
+    bgMusicToggleController->SetToggle(PrefsUtils::GetPreference(PrefsKey::BackgroundMusicKey, true));
+    bgMusicToggleController->onToggleCallback = &OnBgMusicToggle;
+  }
+  if (effectSoundToggleController) {
+    effectSoundToggleController->SetToggle(PrefsUtils::GetPreference(PrefsKey::SoundEffectKey, true));
+    effectSoundToggleController->onToggleCallback = &OnEffectSoundToggle;
+  }
+  if (chineseSoundToggleController) {
+    chineseSoundToggleController->SetToggle(PrefsUtils::GetPreference(PrefsKey::ChinesePlayKey, true));
+    chineseSoundToggleController->onToggleCallback = &OnChineseSoundToggle;
+  }
   if (confirmButton)
     confirmButton->onClick.AddListener([this] {
       AudioManager::PlayButtonClickSound();

@@ -11,19 +11,20 @@
 namespace engine {
 class Button;
 class GameObject;
-class Toggle;
 }  // namespace engine
 
 namespace ScenesScripts::Public {
+
+class MyToggleController;
 
 class SoundSettingDialogManager : public engine::Component {
  public:
   static inline SoundSettingDialogManager* Instance = nullptr;
 
   engine::Ref<engine::GameObject> dialogDialog;
-  engine::Ref<engine::Toggle> effectSoundToggleController;
-  engine::Ref<engine::Toggle> bgMusicToggleController;
-  engine::Ref<engine::Toggle> chineseSoundToggleController;
+  engine::Ref<MyToggleController> effectSoundToggleController;
+  engine::Ref<MyToggleController> bgMusicToggleController;
+  engine::Ref<MyToggleController> chineseSoundToggleController;
   engine::Ref<engine::Button> confirmButton;
 
   // Only shows the dialog: the switches keep what the scene start or the user set.

@@ -18,6 +18,7 @@
 #include "shell/audio/public_background_music_manager.h"
 #include "shell/audio/sound_setting_dialog_manager.h"
 #include "shell/audio/top_panel_sound_controller.h"
+#include "shell/panels/my_toggle_controller.h"
 #include "tests/client/client_test_support.h"
 
 namespace {
@@ -89,9 +90,9 @@ class SoundSettingDialogTest : public ::testing::Test {
 
 TEST_F(SoundSettingDialogTest, StartsHiddenWithTheStoredStatesAndRunsNoHandler) {
   EXPECT_FALSE(DialogShown());
-  EXPECT_FALSE(dialog->bgMusicToggleController->isOn());
-  EXPECT_TRUE(dialog->effectSoundToggleController->isOn());
-  EXPECT_FALSE(dialog->chineseSoundToggleController->isOn());
+  EXPECT_FALSE(dialog->bgMusicToggleController->toggle->isOn());
+  EXPECT_TRUE(dialog->effectSoundToggleController->toggle->isOn());
+  EXPECT_FALSE(dialog->chineseSoundToggleController->toggle->isOn());
   EXPECT_FALSE(engine::MusicOutput::IsPlaying());
   EXPECT_FALSE(player->audioSource->isPlaying());
   EXPECT_FALSE(Stored(PrefsKey::BackgroundMusicKey));
@@ -153,7 +154,7 @@ TEST_F(SoundSettingDialogTest, ChineseSwitchAndConfirmThenTheStateIsKept) {
 
   dialog->ShowDialog();
   driver.Step();
-  EXPECT_TRUE(dialog->chineseSoundToggleController->isOn()) << "showing again keeps the user's change";
+  EXPECT_TRUE(dialog->chineseSoundToggleController->toggle->isOn()) << "showing again keeps the user's change";
 }
 
 TEST_F(SoundSettingDialogTest, ANewSceneBringsItsOwnDialog) {
