@@ -20,6 +20,7 @@
 #include "shell/audio/top_panel_sound_controller.h"
 #include "shell/panels/my_toggle_controller.h"
 #include "tests/client/client_test_support.h"
+#include "tests/client/screenshot_folder.h"
 
 namespace {
 
@@ -167,8 +168,7 @@ TEST_F(SoundSettingDialogTest, ANewSceneBringsItsOwnDialog) {
 }
 
 TEST_F(SoundSettingDialogTest, Screenshot) {
-  const std::filesystem::path folder = std::filesystem::path(WORDTRAIL_SOURCE_DIR) / "docs/screenshots";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = client_test::ScreenshotFolder();
   ASSERT_TRUE(driver.Tap(driver.Find("soundButton")));
   driver.Advance(0.2);
   EXPECT_TRUE(driver.SaveScreenshot((folder / "sound_dialog.png").string()));
