@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/input/key_code.h"
 #include "engine/testing/headless_driver.h"
 
@@ -130,10 +131,12 @@ class Runner {
   ScriptResult Run(std::string_view script) {
     std::vector<Command> commands;
     if (!Parse(script, commands)) return result_;
+    Settle();
     for (const Command& c : commands) {
       cmd_ = &c;
       ++result_.commands;
       if (!Execute(c)) return result_;
+      Settle();
     }
     return result_;
   }
@@ -162,6 +165,15 @@ class Runner {
       out.push_back(std::move(c));
     }
     return true;
+  }
+
+  // A person acts on a screen that has started: what the last frame created (a scene
+  // just loaded, a panel just opened) gets its Start before the next command looks.
+  void Settle() {
+    for (int frame = 0; frame < 4; ++frame) {
+      if (!detail::World::Get().HasPendingStarts() && !SceneManager::IsLoadPending()) return;
+      d_.Step();
+    }
   }
 
   bool ParseFail(int line, const std::string& text, const std::string& why) {

@@ -13,6 +13,8 @@
 //   wait-scene MainScene 10       wait-text "欢迎" 5     (timeouts in game seconds)
 //   screenshot docs/screenshots/login.png
 //
+// Before each command the runner lets anything created by the last frame (a scene just
+// loaded, a panel just opened) run its Start, as a person only acts on a started screen.
 // The game runs on a fixed step as fast as the machine allows; while a frame hook is
 // busy (a web request in flight) the game clock holds still; every wait gives up after
 // 60 real seconds. The first failing command stops the script with its line number,

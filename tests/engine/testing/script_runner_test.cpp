@@ -48,6 +48,32 @@ wait 0.5
   EXPECT_EQ(r.commands, 13);
 }
 
+// Managers fill their texts in Start; a script's first line, and the line after a scene
+// change, must see the started screen, not the one frame before it.
+class Titler : public Component {
+ public:
+  Label* label = nullptr;
+  void Start() override { label->text = "已开始"; }
+};
+
+TEST_F(ScriptTest, CommandsSeeScenesAfterTheirStart) {
+  SceneRegistry::Register("StartedScene", [] {
+    GameObject* canvas = MakeCanvas();
+    auto* label = Box("titleText", canvas, {0, 0}, {600, 100})->AddComponent<Label>();
+    canvas->AddComponent<Titler>()->label = label;
+    auto* back = Box("backButton", canvas, {0, -300}, {400, 120})->AddComponent<ClickButton>();
+    back->text = "返回";
+    back->onClick = [] { SceneManager::ReloadActiveScene(); };
+  });
+  SceneManager::LoadScene("StartedScene");
+  driver.Step();  // as the app does: the scene is built, its Start is still due
+  ScriptResult r = Run(R"(expect-text "已开始"
+tap backButton
+expect-text "已开始"
+)");
+  EXPECT_TRUE(r.ok) << r.message;
+}
+
 TEST_F(ScriptTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
   struct Case {
     const char* script;
