@@ -55,25 +55,49 @@ struct ServiceCall {
   void Send() &&;
 };
 
+// Held by the three outcome callbacks of one call. A call that showed the overlay and
+// ends without any outcome (its host was destroyed by a scene load, or it had no host)
+// hides it when the last callback goes, so the next screen is not left covered.
+class OverlayOfCall {
+ public:
+  explicit OverlayOfCall(Overlay mode) : mode_(mode) {
+    if (mode_ == Overlay::Show) ServiceFeedback::ShowLoading();
+  }
+  OverlayOfCall(const OverlayOfCall&) = delete;
+  OverlayOfCall& operator=(const OverlayOfCall&) = delete;
+  ~OverlayOfCall() {
+    if (!settled_ && mode_ == Overlay::Show) ServiceFeedback::HideLoading();
+  }
+  // An outcome arrived; `hide` as that outcome wants it.
+  void Settle(bool hide) {
+    settled_ = true;
+    if (hide && mode_ != Overlay::None) ServiceFeedback::HideLoading();
+  }
+
+ private:
+  Overlay mode_;
+  bool settled_ = false;
+};
+
 template <class Reply>
 void ServiceCall<Reply>::Send() && {
-  const Overlay mode = overlay;
-  if (mode == Overlay::Show) ServiceFeedback::ShowLoading();
-  auto hide = [mode] {
-    if (mode != Overlay::None) ServiceFeedback::HideLoading();
-  };
+  auto overlayOfCall = std::make_shared<OverlayOfCall>(overlay);
   Tools::NetworkUtility::SendRequest<Reply>(
       host, std::move(url), method, parameters, jsonData,
-      [hide, success = std::move(onSuccess)](std::shared_ptr<Reply> reply) {
-        hide();
+      [overlayOfCall, success = std::move(onSuccess)](std::shared_ptr<Reply> reply) {
+        overlayOfCall->Settle(true);
         if (success) success(std::move(reply));
       },
-      [hide, prefix = std::move(errorPrefix), error = std::move(onError)](const std::string& text) {
-        hide();
+      [overlayOfCall, prefix = std::move(errorPrefix), error = std::move(onError)](const std::string& text) {
+        overlayOfCall->Settle(true);
         ServiceFeedback::Toast(prefix + text);
         if (error) error();
       },
-      std::move(onErrorTokenExpire), isAddCommonParameters, false, -1);
+      [overlayOfCall, expired = std::move(onErrorTokenExpire)] {
+        overlayOfCall->Settle(false);
+        if (expired) expired();
+      },
+      isAddCommonParameters, false, -1);
 }
 
 }  // namespace ScenesScripts::PublicServer

@@ -3,7 +3,9 @@
 // sent, and the user/progress/level-list chain.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -285,6 +287,28 @@ TEST_F(ServiceCallsTest, OverlayDuringTheCallAndOneHideForAll) {
   EXPECT_EQ(level.success, 0) << "the slow call is still running";
   EXPECT_FALSE(OverlayShown()) << "the first call to end hides the overlay for both";
   ASSERT_TRUE(driver.RunUntil([&] { return level.success == 1; }, 10));
+  EXPECT_FALSE(OverlayShown());
+}
+
+TEST_F(ServiceCallsTest, ACallWhoseHostGoesAwayTakesItsOverlayWithIt) {
+  server.Answer("/app/level/loadLevelData", {200, R"({"code":200,"data":{"elements":[{"elementEn":"cat"}]}})", 300});
+  Seen seen;
+  ToastManager::Instance->ShowToast("-");
+  LoadLevelDataService::LoadLevelData(host, "3", Count<LoadLevelDataResponseModel>(seen), CountError(seen));
+  ASSERT_TRUE(driver.RunUntil([&] { return server.Received().size() == 1; }, 10));
+  EXPECT_TRUE(OverlayShown());
+  engine::SceneManager::LoadScene("MainChoiceLevelScene");  // takes the host
+  driver.Step();
+  EXPECT_FALSE(OverlayShown()) << "the new screen is not left covered";
+  for (int i = 0; i < 50; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    driver.Step();
+  }
+  EXPECT_EQ(seen.success + seen.error + seen.expired, 0);
+  EXPECT_EQ(LastToast(), "-");
+
+  // Without a host nothing is sent, and the overlay does not stay either.
+  LoadLevelDataService::LoadLevelData(nullptr, "3", Count<LoadLevelDataResponseModel>(seen), CountError(seen));
   EXPECT_FALSE(OverlayShown());
 }
 
