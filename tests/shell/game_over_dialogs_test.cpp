@@ -10,6 +10,7 @@
 #include "shell/dialogs/dialog_builders.h"
 #include "shell/dialogs/show_fail_dialog_manager.h"
 #include "shell/dialogs/show_win_dialog_manager.h"
+#include "tests/client/screenshot_folder.h"
 #include "tests/shell/dialog_test_scene.h"
 
 namespace {
@@ -94,8 +95,7 @@ TEST_F(GameOverDialogsTest, DialogsSwallowTapsMeantForTheGame) {
 }
 
 TEST_F(GameOverDialogsTest, Screenshots) {
-  const std::filesystem::path folder = std::filesystem::path(WORDTRAIL_SOURCE_DIR) / "docs/screenshots";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = client_test::ScreenshotFolder();
   ShowWinDialogManager::Instance->ShowDialog(12);
   driver.Step();
   EXPECT_TRUE(driver.SaveScreenshot((folder / "win_dialog.png").string()));

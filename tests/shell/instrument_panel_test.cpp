@@ -18,6 +18,7 @@
 #include "shell/panels/instrument_panel_builder.h"
 #include "shell/panels/public_instrument_controller.h"
 #include "shell/panels/public_instrument_scroll_rect_controller.h"
+#include "tests/client/screenshot_folder.h"
 #include "tests/shell/dialog_test_scene.h"
 
 namespace {
@@ -186,8 +187,7 @@ TEST_F(InstrumentPanelTest, OnePagePagerStaysAtTheStartAndHidesItsDot) {
 TEST_F(InstrumentPanelTest, Screenshot) {
   Load(ThreePages());
   driver.Step();
-  const std::filesystem::path folder = std::filesystem::path(WORDTRAIL_SOURCE_DIR) / "docs/screenshots";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = client_test::ScreenshotFolder();
   EXPECT_TRUE(driver.SaveScreenshot((folder / "instructions_panel.png").string()));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "shell/dialogs/dialog_builders.h"
 #include "shell/dialogs/show_dialog_manager.h"
+#include "tests/client/screenshot_folder.h"
 #include "tests/shell/dialog_test_scene.h"
 
 namespace {
@@ -131,8 +132,7 @@ TEST_F(ShowDialogTest, EachSceneRegistersItsOwnDialog) {
 }
 
 TEST_F(ShowDialogTest, Screenshots) {
-  const std::filesystem::path folder = std::filesystem::path(WORDTRAIL_SOURCE_DIR) / "docs/screenshots";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = client_test::ScreenshotFolder();
   for (const Variant& v : Variants()) {
     v.show(*dialog, [] {}, [] {});
     driver.Step();
