@@ -3,6 +3,8 @@
 #include "engine/ui/gallery_scene.h"
 #include "scenes/main_choice_level/main_choice_level_scene.h"
 #include "scenes/select_game/select_game_scene.h"
+#include "scenes/web_view/web_view_scene.h"
+#include "shell/login/login_scene.h"
 
 namespace wordtrail {
 
@@ -11,6 +13,8 @@ void RegisterScenes() {
   engine::RegisterGalleryScene();
   ScenesScripts::MainChoiceLevelScene::RegisterMainChoiceLevelScene();
   ScenesScripts::SelectGameScene::RegisterSelectGameScene();
+  ScenesScripts::LoginScene::RegisterLoginScene();
+  ScenesScripts::WebViewScene::RegisterWebViewScene();
 }
 
 }  // namespace wordtrail

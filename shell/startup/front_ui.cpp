@@ -1,0 +1,83 @@
+#include "shell/startup/front_ui.h"
+
+#include "engine/core/canvas.h"
+#include "engine/core/rect_transform.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace ScenesScripts::Public::FrontUi {
+
+using engine::GameObject;
+
+GameObject* ScreenCanvas(const std::string& name) {
+  GameObject* root = GameObject::CreateUI(name);
+  root->AddComponent<engine::Canvas>();
+  auto* scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {2532, 1170};
+  scaler->matchWidthOrHeight = 1;
+  return root;
+}
+
+GameObject* Centred(const std::string& name, GameObject* parent, engine::Vec2 position, engine::Vec2 size) {
+  GameObject* obj = GameObject::CreateUI(name, parent);
+  obj->rectTransform()->SetSizeDelta(size);
+  obj->rectTransform()->SetAnchoredPosition(position);
+  return obj;
+}
+
+GameObject* Anchored(const std::string& name, GameObject* parent, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+                     engine::Vec2 offsetMin, engine::Vec2 offsetMax) {
+  GameObject* obj = GameObject::CreateUI(name, parent);
+  engine::RectTransform* rect = obj->rectTransform();
+  rect->SetAnchors(anchorMin, anchorMax);
+  rect->SetOffsetMin(offsetMin);
+  rect->SetOffsetMax(offsetMax);
+  return obj;
+}
+
+GameObject* Filling(const std::string& name, GameObject* parent) {
+  GameObject* obj = GameObject::CreateUI(name, parent);
+  obj->rectTransform()->Stretch();
+  return obj;
+}
+
+engine::Image* AddImage(GameObject* obj, const std::string& path, bool sliced) {
+  auto* image = obj->AddComponent<engine::Image>();
+  image->SetSprite(engine::Resources::LoadSprite(path));
+  if (sliced) image->SetType(engine::Image::Type::Sliced);
+  return image;
+}
+
+engine::Text* AddText(GameObject* obj, const std::string& value, int size, engine::Color color,
+                      engine::TextAnchor alignment, bool bold) {
+  auto* text = obj->AddComponent<engine::Text>();
+  text->SetText(value);
+  text->SetFontSize(size);
+  text->SetColor(color);
+  text->SetAlignment(alignment);
+  text->SetRaycastTarget(false);
+  if (bold) text->SetFontStyle(engine::FontStyle::Bold);
+  return text;
+}
+
+engine::Text* Label(GameObject* parent, const std::string& name, const std::string& value, int size,
+                    engine::Color color, engine::TextAnchor alignment, bool bold) {
+  return AddText(Filling(name, parent), value, size, color, alignment, bold);
+}
+
+engine::Button* CaptionButton(GameObject* obj, const std::string& picture, const std::string& caption, int fontSize,
+                              engine::Color outline) {
+  AddImage(obj, picture, true);
+  auto* button = obj->AddComponent<engine::Button>();
+  button->colors.pressedColor = engine::Color::FromBytes(215, 215, 215);
+  engine::Text* text =
+      Label(obj, "buttonText", caption, fontSize, engine::Color::white(), engine::TextAnchor::MiddleCenter, true);
+  text->SetOutlineColor(outline);
+  text->SetOutlineWidth(3);
+  return button;
+}
+
+}  // namespace ScenesScripts::Public::FrontUi

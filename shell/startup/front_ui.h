@@ -1,0 +1,40 @@
+#pragma once
+// Builders for the screen items of the start-up, login and web-page screens. Sizes are
+// canvas units of the 2532 x 1170 reference screen.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/render/text_layout.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace ScenesScripts::Public::FrontUi {
+
+// The screen's canvas, scaled from the reference size by height.
+engine::GameObject* ScreenCanvas(const std::string& name = "Canvas");
+// A node of `size` centred on the point `position` units from the parent's centre.
+engine::GameObject* Centred(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                            engine::Vec2 size);
+// A node filling the parent between anchors, inset by the offsets (left/bottom, right/top).
+engine::GameObject* Anchored(const std::string& name, engine::GameObject* parent, engine::Vec2 anchorMin,
+                             engine::Vec2 anchorMax, engine::Vec2 offsetMin = {}, engine::Vec2 offsetMax = {});
+engine::GameObject* Filling(const std::string& name, engine::GameObject* parent);
+
+// A picture by resource path; sliced pictures keep their rounded corners at any size.
+engine::Image* AddImage(engine::GameObject* obj, const std::string& path, bool sliced = false);
+engine::Text* AddText(engine::GameObject* obj, const std::string& value, int size, engine::Color color,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
+// A label filling `parent`.
+engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& value, int size,
+                    engine::Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                    bool bold = false);
+// A sliced picture button with a bold white caption (object "buttonText") outlined in `outline`.
+engine::Button* CaptionButton(engine::GameObject* obj, const std::string& picture, const std::string& caption,
+                              int fontSize, engine::Color outline);
+
+}  // namespace ScenesScripts::Public::FrontUi

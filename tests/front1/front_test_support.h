@@ -1,0 +1,89 @@
+#pragma once
+// Shared by the start-up, login and web-page tests: the content service as a child
+// process on a free port, a headless engine with the real scenes of these screens, stub
+// scenes for where they lead, and helpers to look at toasts and texts.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <httplib.h>
+
+extern char** environ;
+
+namespace front_test {
+
+inline constexpr const char* kSmsCode = "246810";
+inline constexpr const char* kPhone = "13800138000";
+
+// wordtrail-content on a port of its own choosing, with the dev SMS code and fault
+// injection; stopped with the object.
+class ContentService {
+ public:
+  explicit ContentService(std::vector<std::string> extraArgs = {}) {
+    const std::string binary = WORDTRAIL_BINARY_DIR "/content_service/wordtrail-content";
+    if (!std::filesystem::exists(binary)) return;
+    int out[2];
+    if (::pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> args = {binary, "--port", "0", "--db", ":memory:", "--dev-sms-code", kSmsCode,
+                                     "--faults", "--quiet"};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const int spawned = posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (spawned != 0) {
+      pid_ = -1;
+      ::close(out[0]);
+      return;
+    }
+    stream_ = ::fdopen(out[0], "r");
+    char line[256];
+    while (std::fgets(line, sizeof line, stream_)) {
+      const std::string text = line;
+      const auto at = text.find("listening on ");
+      if (at == std::string::npos) continue;
+      url_ = text.substr(at + 13);
+      while (!url_.empty() && (url_.back() == '\n' || url_.back() == '\r')) url_.pop_back();
+      break;
+    }
+  }
+  ~ContentService() {
+    if (pid_ > 0) {
+      // Its database is in memory; a graceful stop would only wait for idle keep-alive
+      // connections to time out.
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (stream_) std::fclose(stream_);
+  }
+  ContentService(const ContentService&) = delete;
+  ContentService& operator=(const ContentService&) = delete;
+
+  const std::string& url() const { return url_; }
+
+  // Asks the service to misbehave on the next request(s) of a path.
+  bool Fault(const std::string& json) const {
+    httplib::Client client(url_);
+    auto reply = client.Post("/__faults", json, "application/json");
+    return reply && reply->status == 200;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* stream_ = nullptr;
+  std::string url_;
+};
+
+}  // namespace front_test
