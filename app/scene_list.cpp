@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "engine/ui/gallery_scene.h"
+#include "scenes/choice_book/choice_book_scene.h"
 #include "scenes/main_choice_level/main_choice_level_scene.h"
 #include "scenes/select_game/select_game_scene.h"
 #include "scenes/web_view/web_view_scene.h"
@@ -11,6 +12,7 @@ namespace wordtrail {
 void RegisterScenes() {
   RegisterTitleScene();
   engine::RegisterGalleryScene();
+  ScenesScripts::ChoiceBookScene::RegisterChoiceBookScene();
   ScenesScripts::MainChoiceLevelScene::RegisterMainChoiceLevelScene();
   ScenesScripts::SelectGameScene::RegisterSelectGameScene();
   ScenesScripts::LoginScene::RegisterLoginScene();

@@ -6,6 +6,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/scroll_rect.h"
 #include "scenes/main_choice_level/level_panel_script.h"
+#include "scenes/main_choice_level/level_strip_builder.h"
 #include "scenes/main_choice_level/strip_scroll_utils.h"
 #include "service/calls/get_games_service.h"
 #include "service/calls/load_level_data_service.h"
@@ -47,7 +48,10 @@ void ChoiceLevelController::OnDestroy() {
 }
 
 void ChoiceLevelController::Start() {
-  if (Instance == this) ReloadLevelData();
+  if (Instance != this) return;
+  // The pool is the process's own; its templates are ours to hand in.
+  RegisterLevelPanelPool();
+  ReloadLevelData();
 }
 
 void ChoiceLevelController::ReloadLevelData() {

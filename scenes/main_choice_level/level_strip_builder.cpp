@@ -18,6 +18,7 @@
 #include "scenes/main_choice_level/choice_level_controller.h"
 #include "scenes/main_choice_level/level_panel_script.h"
 #include "scenes/main_choice_level/lock_animation_script.h"
+#include "shell/log/log_manager.h"
 #include "shell/pool/object_pool_manager.h"
 #include "shell/pool/object_pool_tag.h"
 
@@ -150,9 +151,11 @@ GameObject* CreateLevelPanel() {
 }
 
 void RegisterLevelPanelPool() {
-  // Inside a scene build the new pool wakes (and becomes Instance) after the build.
   Tools::ObjectPoolManager* pool = Tools::ObjectPoolManager::Instance;
-  if (!pool) pool = Tools::ObjectPoolManager::Create({});
+  if (!pool) {
+    Tools::LogManager::LogWarning("No object pool for the level cards.");
+    return;
+  }
   Tools::PoolItem item;
   item.tag = Tools::ObjectPoolTag::LevelPanel;
   item.itemTemplate = CreateLevelPanel;

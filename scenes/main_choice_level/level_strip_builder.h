@@ -15,7 +15,7 @@ class ChoiceLevelController;
 inline constexpr int kStripCanvasOrder = 10;
 
 engine::GameObject* CreateLevelPanel();
-// Hands the card template to the object pool (made here when the app has none yet).
+// Hands the card template to the process's object pool.
 void RegisterLevelPanelPool();
 // The strip and its controller on a root that survives scene loads; the existing one
 // when the run already has it.

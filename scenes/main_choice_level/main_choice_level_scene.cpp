@@ -14,6 +14,7 @@
 #include "scenes/main_choice_level/head_name_controller.h"
 #include "scenes/main_choice_level/level_strip_builder.h"
 #include "scenes/main_choice_level/main_bottom_controller.h"
+#include "shell/startup/persistent_objects.h"
 
 namespace ScenesScripts::MainChoiceLevelScene {
 namespace {
@@ -125,7 +126,7 @@ void BuildBottom(GameObject* canvas) {
 }  // namespace
 
 void BuildMainChoiceLevelScene() {
-  RegisterLevelPanelPool();
+  Public::EnsurePersistentObjects();
 
   GameObject* canvas = GameObject::CreateUI("Canvas");
   canvas->AddComponent<Canvas>();

@@ -15,6 +15,7 @@
 #include "scenes/select_game/dynamic_grid_layout_controllers.h"
 #include "scenes/select_game/game_item_script.h"
 #include "scenes/select_game/start_menu_manager.h"
+#include "shell/startup/persistent_objects.h"
 
 namespace ScenesScripts::SelectGameScene {
 namespace {
@@ -149,6 +150,7 @@ void BuildHeader(GameObject* canvas) {
 }  // namespace
 
 void BuildSelectGameScene() {
+  Public::EnsurePersistentObjects();
   GameObject* canvas = GameObject::CreateUI("Canvas");
   canvas->AddComponent<Canvas>();
   canvas->AddComponent<CanvasScaler>();

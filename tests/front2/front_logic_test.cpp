@@ -17,6 +17,7 @@
 #include "scenes/main_choice_level/strip_scroll_utils.h"
 #include "scenes/select_game/dynamic_grid_layout_controllers.h"
 #include "scenes/select_game/grid_spacing_utils.h"
+#include "shell/pool/object_pool_manager.h"
 #include "shell/scene/scene_data.h"
 
 namespace {
@@ -177,7 +178,7 @@ TEST(StripBuilding, TenCardsAFrameAfterTheFirst) {
   for (int i = 0; i < 25; ++i) list->levels.push_back(Level(i < 3 ? 1 : 0, 0, 10));
   SceneData::LevelListResponseData = list;
 
-  ScenesScripts::MainChoiceLevelScene::RegisterLevelPanelPool();
+  Tools::ObjectPoolManager::Create({});
   ChoiceLevelController* strip = ScenesScripts::MainChoiceLevelScene::CreateChoiceLevelController();
   std::vector<size_t> built;
   for (int frame = 0; frame < 5; ++frame) {
