@@ -2,6 +2,8 @@
 
 #include "engine/ui/gallery_scene.h"
 #include "scenes/choice_book/choice_book_scene.h"
+#include "quiz/choice_answer/choice_answer_scene.h"
+#include "quiz/word_scan/word_scan_scene.h"
 #include "scenes/main_choice_level/main_choice_level_scene.h"
 #include "scenes/select_game/select_game_scene.h"
 #include "scenes/web_view/web_view_scene.h"
@@ -15,6 +17,8 @@ void RegisterScenes() {
   ScenesScripts::ChoiceBookScene::RegisterChoiceBookScene();
   ScenesScripts::MainChoiceLevelScene::RegisterMainChoiceLevelScene();
   ScenesScripts::SelectGameScene::RegisterSelectGameScene();
+  ScenesScripts::WordScanScene::RegisterWordScanScene();
+  ScenesScripts::ChoiceAnswerScene::RegisterChoiceAnswerScene();
   ScenesScripts::LoginScene::RegisterLoginScene();
   ScenesScripts::WebViewScene::RegisterWebViewScene();
 }

@@ -1,0 +1,140 @@
+#include "quiz/choice_answer/choice_answer_scene.h"
+
+#include "engine/core/rect_transform.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "quiz/choice_answer/choice_answer_color_utils.h"
+#include "quiz/choice_answer/choice_answer_direction.h"
+#include "quiz/choice_answer/choice_answer_game_manager.h"
+#include "quiz/choice_answer/choice_answer_game_over_dialog_controller.h"
+#include "quiz/choice_answer/choice_answer_item_script.h"
+#include "quiz/choice_answer/choice_answer_load_data_manager.h"
+#include "quiz/choice_answer/choice_answer_panel_controller.h"
+#include "quiz/choice_answer/instrument_top_controller.h"
+#include "shell/dialogs/dialog_look.h"
+#include "shell/game_frame/game_frame.h"
+#include "shell/game_frame/ui_parts.h"
+#include "shell/panels/game_question_answer_progress_set_controller.h"
+
+namespace ScenesScripts::ChoiceAnswerScene {
+namespace {
+
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vec2;
+using Utils::ChoiceAnswerColorUtils;
+using namespace ScenesScripts::Public::UiParts;
+
+constexpr int kOptionCount = 4;
+
+GameObject* SizedAt(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
+  GameObject* obj = Anchored(name, parent, anchor, anchor);
+  obj->rectTransform()->SetSizeDelta(size);
+  obj->rectTransform()->SetAnchoredPosition(position);
+  return obj;
+}
+
+// The answered counter: a bar with "n/max" on it, left of the top bar's buttons.
+void BuildProgress(GameObject* topPanel) {
+  GameObject* bar = SizedAt("gameQuestionAnswerProgress", topPanel, {0, 0.5f}, {260 + 230, 0}, {460, 76});
+  auto* slider = bar->AddComponent<engine::Slider>();
+  slider->SetInteractable(false);
+  slider->transition = engine::Selectable::Transition::None;
+  AddImage(Filling("Background", bar), "Images/ChoiceAnswerPage/progress_bg", true)->SetRaycastTarget(false);
+  GameObject* fillArea = Filling("Fill Area", bar);
+  GameObject* fill = Filling("Fill", fillArea);
+  AddImage(fill, "Images/ChoiceAnswerPage/progress_fill", true)->SetRaycastTarget(false);
+  slider->fillRect = fill->rectTransform();
+  engine::Text* number = Label(bar, "sliderNumText", "0/0", 48, ChoiceAnswerColorUtils::ProgressTextColor,
+                               TextAnchor::MiddleCenter, true);
+  number->SetOutlineColor(engine::Color::FromBytes(150, 80, 20));
+  number->SetOutlineWidth(3);
+  auto* progress = bar->AddComponent<ScenesScripts::Public::GameQuestionAnswerProgressSetController>();
+  progress->slider = slider;
+  progress->sliderNumText = number;
+}
+
+void BuildOption(GameObject* parent) {
+  GameObject* obj = Node("ChoiceAnswerItem", parent, {0, 0});
+  auto* item = obj->AddComponent<ItemScripts::ChoiceAnswer::ChoiceAnswerItemScript>();
+  item->answerButton = MakeButton(obj, ItemScripts::ChoiceAnswer::ChoiceAnswerItemScript::NormalBackground, true);
+  item->answerBgImage = obj->GetComponent<engine::Image>();
+  item->answerText = AddText(Anchored("answerText", obj, {0, 0}, {1, 1}, {50, 12}, {-120, -12}), "", 56,
+                             ChoiceAnswerColorUtils::NormalAnswerTextColor, TextAnchor::MiddleCenter, true);
+  GameObject* speaker = SizedAt("speakerImage", obj, {1, 0.5f}, {-80, 4}, {96, 96});
+  AddImage(speaker, "Images/ChoiceAnswerPage/speaker")->SetRaycastTarget(false);
+  item->speakerImage = speaker;
+}
+
+void BuildQuestionPanel(GameObject* content) {
+  GameObject* panelObj = Filling("choiceAnswerPanelController", content);
+  auto* panel = panelObj->AddComponent<Controllers::ChoiceAnswerPanelController>();
+
+  GameObject* board = SizedAt("questionPanel", panelObj, {0.5f, 1}, {0, -185}, {1500, 300});
+  AddImage(board, "Images/ChoiceAnswerPage/question_bg", true)->SetRaycastTarget(false);
+  panel->questionText = AddText(Anchored("questionText", board, {0, 0}, {1, 1}, {60, 20}, {-60, -20}), "", 100,
+                                ChoiceAnswerColorUtils::QuestionTextColor, TextAnchor::MiddleCenter, true);
+
+  // Two rows of two options, as wide as the screen allows.
+  GameObject* options = Anchored("choiceAnswerPanel", panelObj, {0.1f, 1}, {0.9f, 1}, {0, -790}, {0, -385});
+  auto* rows = options->AddComponent<engine::VerticalLayoutGroup>();
+  rows->spacing = 40;
+  rows->childControlWidth = rows->childControlHeight = true;
+  for (int row = 0; row < kOptionCount / 2; ++row) {
+    GameObject* line = Node("optionRow", options, {0, 0});
+    auto* columns = line->AddComponent<engine::HorizontalLayoutGroup>();
+    columns->spacing = 60;
+    columns->childControlWidth = columns->childControlHeight = true;
+    for (int column = 0; column < 2; ++column) BuildOption(line);
+  }
+  panel->choiceAnswerPanel = options;
+
+  GameObject* next = SizedAt("nextButton", panelObj, {0.5f, 0}, {0, 100}, {440, 140});
+  panel->nextButton =
+      CaptionButton(next, "Images/ChoiceAnswerPage/next_button", "下一题", 64, engine::Color::FromBytes(27, 110, 44));
+}
+
+void BuildGameOverDialog() {
+  using namespace ScenesScripts::Public::DialogLook;
+  GameObject* canvas = CreateCanvas("ChoiceAnswerGameOverDialog", kDialogCanvasOrder);
+  GameObject* root = Filling("choiceAnswerGameOverDialogController", canvas);
+  CreateBackdrop("backdrop", root);
+  GameObject* card = CreateCard("gameOverCard", root, {1100, 760});
+  auto* dialog = root->AddComponent<Controllers::ChoiceAnswerGameOverDialogController>();
+  GameObject* picture = CreatePicture("gameOverImage", card, "Images/icon_game_win", {260, 260}, {0, 180});
+  dialog->gameOverImage = picture->GetComponent<engine::Image>();
+  dialog->gameOverText = CreateLabel("gameOverText", card, Controllers::ChoiceAnswerGameOverDialogController::GameOverText,
+                                     72, {900, 120}, {0, -20}, kTextColor, true);
+  dialog->restartBtn = CreateCaptionButton("restartBtn", card, ButtonColour::Orange, "restartText", "再玩一次",
+                                           {380, 140}, {-220, -230});
+  dialog->backToMainBtn = CreateCaptionButton("backToMainBtn", card, ButtonColour::Blue, "backToMainText", "返回",
+                                              {380, 140}, {220, -230});
+}
+
+void BuildChoiceAnswerScene() {
+  ScenesScripts::Public::GameFrame frame = ScenesScripts::Public::BuildGameFrame({});
+  GameObject* managers = GameObject::Create("ChoiceAnswerGameManager");
+  auto* manager = managers->AddComponent<Manager::ChoiceAnswerGameManager>();
+  managers->AddComponent<Manager::ChoiceAnswerLoadDataManager>();
+  manager->backButton = frame.backButton;
+  manager->titleText = frame.titleText;
+  auto* help = frame.instrumentButton->gameObject()->AddComponent<Controllers::InstrumentTopController>();
+  help->instrumentButton = frame.instrumentButton;
+
+  BuildProgress(frame.topPanel);
+  BuildQuestionPanel(frame.content);
+  BuildGameOverDialog();
+  const Utils::ChoiceAnswerDirection direction = Utils::ChoiceAnswerDirection::Current();
+  ScenesScripts::Public::AddSharedGameDialogs(
+      {.title = direction.title, .pages = {{.text = direction.instrumentText}}, .withStartGameButton = true});
+}
+
+}  // namespace
+
+void RegisterChoiceAnswerScene() { engine::SceneRegistry::Register(kChoiceAnswerSceneName, BuildChoiceAnswerScene); }
+
+}  // namespace ScenesScripts::ChoiceAnswerScene

@@ -1,0 +1,15 @@
+#pragma once
+// The word browser scene "WordScanScene" and its row template.
+namespace engine {
+class GameObject;
+}
+
+namespace ScenesScripts::WordScanScene {
+
+inline constexpr const char* kWordScanSceneName = "WordScanScene";
+
+void RegisterWordScanScene();
+// One list row ("WordScanItemPanel") with its item script wired.
+engine::GameObject* CreateWordScanItemPanel();
+
+}  // namespace ScenesScripts::WordScanScene

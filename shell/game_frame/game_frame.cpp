@@ -1,0 +1,73 @@
+#include "shell/game_frame/game_frame.h"
+
+#include <utility>
+
+#include "engine/core/canvas.h"
+#include "engine/core/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "shell/audio/sound_setting_dialog_manager.h"
+#include "shell/audio/top_panel_sound_controller.h"
+#include "shell/dialogs/dialog_builders.h"
+#include "shell/game_frame/ui_parts.h"
+#include "shell/startup/persistent_objects.h"
+
+namespace ScenesScripts::Public {
+
+using engine::GameObject;
+using namespace UiParts;
+
+namespace {
+
+constexpr engine::Color kTitleOutline = engine::Color::FromBytes(196, 96, 20);
+
+}  // namespace
+
+GameFrame BuildGameFrame(const GameFrameOptions& options) {
+  EnsurePersistentObjects();
+  GameFrame frame;
+  frame.canvas = GameObject::CreateUI("Canvas");
+  frame.canvas->AddComponent<engine::Canvas>();
+  frame.canvas->AddComponent<engine::CanvasScaler>();
+
+  AddImage(Filling("background", frame.canvas), options.background)->SetRaycastTarget(false);
+
+  frame.content = Anchored("contentPanel", frame.canvas, {0, 0}, {1, 1}, {0, 0}, {0, -kTopPanelHeight});
+  frame.topPanel = Anchored("topPanel", frame.canvas, {0, 1}, {1, 1}, {0, -kTopPanelHeight}, {0, 0});
+
+  GameObject* back = Anchored("backButton", frame.topPanel, {0, 0.5f}, {0, 0.5f});
+  back->rectTransform()->SetSizeDelta({kTopButtonSize, kTopButtonSize});
+  back->rectTransform()->SetAnchoredPosition({50 + kTopButtonSize / 2, 0});
+  frame.backButton = MakeButton(back, "Images/GameFrame/back_button");
+
+  GameObject* ribbon = Anchored("titlePanel", frame.topPanel, {0.5f, 0.5f}, {0.5f, 0.5f});
+  ribbon->rectTransform()->SetSizeDelta({820, 136});
+  AddImage(ribbon, "Images/GameFrame/title_bg", true)->SetRaycastTarget(false);
+  frame.titleText = Label(ribbon, "titleText", options.title, 68, engine::Color::white(),
+                          engine::TextAnchor::MiddleCenter, true);
+  frame.titleText->SetOutlineColor(kTitleOutline);
+  frame.titleText->SetOutlineWidth(4);
+
+  GameObject* help = Anchored("instrumentButton", frame.topPanel, {1, 0.5f}, {1, 0.5f});
+  help->rectTransform()->SetSizeDelta({kTopButtonSize, kTopButtonSize});
+  help->rectTransform()->SetAnchoredPosition({-(50 + kTopButtonSize / 2), 0});
+  frame.instrumentButton = MakeButton(help, "Images/GameFrame/instrument_button");
+
+  GameObject* soundSlot = Anchored("soundPanel", frame.topPanel, {1, 0.5f}, {1, 0.5f});
+  soundSlot->rectTransform()->SetSizeDelta({kTopButtonSize, kTopButtonSize});
+  soundSlot->rectTransform()->SetAnchoredPosition({-(80 + kTopButtonSize * 1.5f), 0});
+  TopPanelSoundController* sound = CreateTopPanelSoundButton(soundSlot, kTopButtonSize);
+  frame.soundButton = sound ? sound->soundButton.get() : nullptr;
+  return frame;
+}
+
+void AddSharedGameDialogs(InstrumentPanelOptions instructions) {
+  CreateInstrumentPanel(std::move(instructions));
+  CreateShowDialog();
+  CreateShowWinDialog();
+  CreateShowFailDialog();
+  CreateSoundSettingDialog();
+}
+
+}  // namespace ScenesScripts::Public

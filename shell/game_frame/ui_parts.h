@@ -1,0 +1,45 @@
+#pragma once
+// Small builders for screen items, shared by the game scenes: nodes placed by their
+// top-left corner or by anchors, pictures, labels and picture buttons. Sizes are canvas
+// units of the 2532 x 1170 reference screen.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/render/text_layout.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace ScenesScripts::Public::UiParts {
+
+// A centred node of `size`.
+engine::GameObject* Node(const std::string& name, engine::GameObject* parent, engine::Vec2 size);
+// A node whose top-left corner sits `topLeft` units from the parent's top-left corner.
+engine::GameObject* Placed(const std::string& name, engine::GameObject* parent, engine::Vec2 topLeft,
+                           engine::Vec2 size);
+// A node filling the parent between anchors, inset by the offsets (left/bottom, right/top).
+engine::GameObject* Anchored(const std::string& name, engine::GameObject* parent, engine::Vec2 anchorMin,
+                             engine::Vec2 anchorMax, engine::Vec2 offsetMin = {}, engine::Vec2 offsetMax = {});
+// A node filling the parent.
+engine::GameObject* Filling(const std::string& name, engine::GameObject* parent);
+
+// A picture by resource path; sliced pictures keep their rounded corners at any size.
+engine::Image* AddImage(engine::GameObject* obj, const std::string& path, bool sliced = false,
+                        engine::Color color = engine::Color::white());
+engine::Text* AddText(engine::GameObject* obj, const std::string& value, int size, engine::Color color,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
+// A label filling `parent`.
+engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& value, int size,
+                    engine::Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                    bool bold = false);
+// A picture button on `obj`; it darkens while pressed.
+engine::Button* MakeButton(engine::GameObject* obj, const std::string& picture, bool sliced = false);
+// A picture button with a bold white caption named "buttonText".
+engine::Button* CaptionButton(engine::GameObject* obj, const std::string& picture, const std::string& caption,
+                              int fontSize, engine::Color outline);
+
+}  // namespace ScenesScripts::Public::UiParts

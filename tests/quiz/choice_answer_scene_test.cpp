@@ -1,0 +1,217 @@
+// The meaning-choice quiz against the content service, in both directions: first
+// visit, marking of right and wrong answers, the queue and the counter, the win with
+// its commit and local counters, and a refused commit.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "quiz/choice_answer/choice_answer_color_utils.h"
+#include "quiz/choice_answer/choice_answer_game_manager.h"
+#include "quiz/choice_answer/choice_answer_item_script.h"
+#include "quiz/choice_answer/choice_answer_panel_controller.h"
+#include "quiz/choice_answer/choice_answer_scene.h"
+#include "quiz/choice_answer/instrument_top_controller.h"
+#include "shell/dialogs/show_dialog_manager.h"
+#include "shell/dialogs/show_win_dialog_manager.h"
+#include "shell/panels/game_question_answer_progress_set_controller.h"
+#include "shell/panels/public_instrument_controller.h"
+#include "shell/prefs/prefs_key.h"
+#include "shell/prefs/prefs_utils.h"
+#include "tests/quiz/quiz_service_fixture.h"
+
+namespace {
+
+using ItemScripts::ChoiceAnswer::ChoiceAnswerItemScript;
+using ScenesScripts::ChoiceAnswerScene::Controllers::ChoiceAnswerPanelController;
+using ScenesScripts::ChoiceAnswerScene::Controllers::InstrumentTopController;
+using ScenesScripts::ChoiceAnswerScene::Manager::ChoiceAnswerGameManager;
+using ScenesScripts::ChoiceAnswerScene::Utils::ChoiceAnswerColorUtils;
+using ScenesScripts::Public::GameQuestionAnswerProgressSetController;
+using ScenesScripts::Public::PublicInstrumentController;
+using ScenesScripts::Public::ShowDialogManager;
+using ScenesScripts::Public::ShowWinDialogManager;
+using ToolsPrefs::PrefsKey;
+using ToolsPrefs::PrefsUtils;
+using ToolsProject::GameCodeEnum;
+using ToolsProject::SceneData;
+
+struct Counters {
+  int gainGems, plays, wins, gems, learned;
+};
+
+class ChoiceAnswerSceneTest : public quiz_test::QuizServiceTest {
+ protected:
+  void SetUp() override {
+    QuizServiceTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ScenesScripts::ChoiceAnswerScene::RegisterChoiceAnswerScene();
+  }
+  void Open(bool englishToChinese, bool instructionsSeen) {
+    SceneData::IsEnglishToChinese = englishToChinese;
+    ChooseGame(englishToChinese ? GameCodeEnum::kcxy : GameCodeEnum::cyts);
+    PrefsUtils::SetPreference<bool>(PrefsKey::WordChoiceAnswerEnglish2ChineseIsShowInstrumentKey, instructionsSeen);
+    PrefsUtils::SetPreference<bool>(PrefsKey::WordChoiceAnswerChinese2EnglishIsShowInstrumentKey, instructionsSeen);
+    LoadScene("ChoiceAnswerScene");
+  }
+  static ChoiceAnswerPanelController* Panel() { return ChoiceAnswerPanelController::Instance; }
+  static ChoiceAnswerGameManager* Manager() { return ChoiceAnswerGameManager::Instance; }
+  static ChoiceAnswerItemScript* Option(int i) { return Panel()->choiceAnswerItemScriptList[i]; }
+  static std::string Progress() { return GameQuestionAnswerProgressSetController::Instance->sliderNumText->text(); }
+  static Counters Now() {
+    auto game = ToolsProject::GameUtils::GetGameById(SceneData::GetGamesResponseData, SceneData::GameId);
+    return {SceneData::CurrentLevelModel->gainGems, game->totalPlayCount, game->totalWinCount, game->totalGems,
+            SceneData::CurrentResponseData->wordHasLearn};
+  }
+  bool TapOption(int i) {
+    const bool tapped = driver.Tap(driver.Find("ChoiceAnswerItem", i + 1));
+    driver.Step();
+    return tapped;
+  }
+  bool Tap(const std::string& name) {
+    const bool tapped = driver.Tap(driver.Find(name));
+    driver.Step();
+    return tapped;
+  }
+  // Answers the open question right and moves on, until the last answer.
+  void AnswerRightUntilLast() {
+    int guard = 200;
+    while (!Manager()->needShowChoiceAnswerWordDataList.empty() && --guard > 0) {
+      ASSERT_TRUE(TapOption(Panel()->rightIndex));
+      if (Manager()->needShowChoiceAnswerWordDataList.empty()) break;
+      ASSERT_TRUE(Tap("nextButton"));
+    }
+  }
+  static int WinGems() {
+    const std::string text = ShowWinDialogManager::Instance->diamondNumText->text();
+    const auto start = text.find("奖励") + std::string("奖励").size();
+    return std::stoi(text.substr(start));
+  }
+};
+
+TEST_F(ChoiceAnswerSceneTest, EnglishToChineseQuizPlayedToItsWin) {
+  Open(true, false);
+  EXPECT_EQ(Manager()->titleText->text(), "看词选义园");
+  ASSERT_TRUE(PublicInstrumentController::Instance->IsShowing());
+  EXPECT_EQ(PublicInstrumentController::Instance->instrumentText->text(), InstrumentTopController::ShowTextEnglishToChinese);
+  ASSERT_TRUE(Tap("startGameButton"));
+  EXPECT_TRUE(PrefsUtils::GetPreference<bool>(PrefsKey::WordChoiceAnswerEnglish2ChineseIsShowInstrumentKey, false));
+
+  const int n = static_cast<int>(Manager()->publicWordDataList.size());
+  ASSERT_EQ(n, static_cast<int>(SceneData::LevelData->elements.size()));
+  EXPECT_EQ(Progress(), "0/" + std::to_string(n));
+  const auto asked = Panel()->targetWordData;
+  EXPECT_EQ(Panel()->questionText->text(), asked->word);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(Option(i)->answerText->text(), Panel()->randomWordChoiceList[i]->part_of_speech +
+                                                 Panel()->randomWordChoiceList[i]->meaning);
+  EXPECT_FALSE(driver.Find("nextButton")) << "Next waits for an answer";
+
+  // A wrong answer: marked, the right option marked and speaking, counter unchanged.
+  const int right = Panel()->rightIndex;
+  const int wrong = (right + 1) % 4;
+  ASSERT_TRUE(TapOption(wrong));
+  EXPECT_EQ(Option(wrong)->answerBgImage->sprite().name(), ChoiceAnswerItemScript::ErrorBackground);
+  EXPECT_EQ(Option(right)->answerBgImage->sprite().name(), ChoiceAnswerItemScript::RightBackground);
+  EXPECT_EQ(Option(wrong)->answerText->color(), ChoiceAnswerColorUtils::SelectedAnswerTextColor);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(Option(i)->speakerImage->activeSelf(), i == right) << i;
+    if (i != right && i != wrong)
+      EXPECT_EQ(Option(i)->answerBgImage->sprite().name(), ChoiceAnswerItemScript::NormalBackground) << i;
+  }
+  EXPECT_TRUE(driver.Find("nextButton"));
+  EXPECT_EQ(Progress(), "0/" + std::to_string(n));
+  EXPECT_EQ(Manager()->needShowChoiceAnswerWordDataList.size(), static_cast<std::size_t>(n + 1));
+  ASSERT_TRUE(TapOption(right));
+  EXPECT_EQ(Option(wrong)->answerBgImage->sprite().name(), ChoiceAnswerItemScript::ErrorBackground)
+      << "a second tap is ignored";
+  EXPECT_EQ(Manager()->needShowChoiceAnswerWordDataList.size(), static_cast<std::size_t>(n + 1));
+
+  ASSERT_TRUE(Tap("nextButton"));
+  EXPECT_TRUE(Panel()->isCanClick);
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(Option(i)->speakerImage->activeSelf());
+
+  // The rest answered right: the missed word only counts once both copies are done.
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUntilLast());
+  EXPECT_EQ(Progress(), std::to_string(n) + "/" + std::to_string(n));
+  const Counters before = Now();
+  ASSERT_TRUE(Tap("nextButton"));
+  ASSERT_TRUE(Until([] { return ShowWinDialogManager::Instance->IsShowing(); })) << LastToast();
+  const int gems = WinGems();
+  EXPECT_GE(gems, 10);
+  EXPECT_LE(gems, 19);
+  const Counters after = Now();
+  EXPECT_EQ(after.gainGems, before.gainGems + gems);
+  EXPECT_EQ(after.plays, before.plays + 1);
+  EXPECT_EQ(after.wins, before.wins + 1);
+  EXPECT_EQ(after.gems, before.gems + gems);
+  EXPECT_EQ(after.learned, before.learned) << "the level is still below its target";
+
+  auto stored = ServiceGame(GameCodeEnum::kcxy);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->totalPlayCount, 1);
+  EXPECT_EQ(stored->totalGems, gems);
+
+  ASSERT_TRUE(Tap("returnBackButton"));
+  ASSERT_TRUE(Until([] { return engine::SceneManager::GetActiveSceneName() == "SelectGameScene"; }));
+  EXPECT_EQ(SceneData::CurrentLevelModel->gainGems, after.gainGems) << "the menu and map read these counters";
+}
+
+TEST_F(ChoiceAnswerSceneTest, ChineseToEnglishAsksMeaningsAndOffersWords) {
+  Open(false, false);
+  EXPECT_EQ(Manager()->titleText->text(), "词义探索园");
+  EXPECT_EQ(PublicInstrumentController::Instance->instrumentText->text(), InstrumentTopController::ShowTextChineseToEnglish);
+  ASSERT_TRUE(Tap("startGameButton"));
+  EXPECT_TRUE(PrefsUtils::GetPreference<bool>(PrefsKey::WordChoiceAnswerChinese2EnglishIsShowInstrumentKey, false));
+  EXPECT_FALSE(PrefsUtils::GetPreference<bool>(PrefsKey::WordChoiceAnswerEnglish2ChineseIsShowInstrumentKey, false));
+
+  const auto asked = Panel()->targetWordData;
+  EXPECT_EQ(Panel()->questionText->text(), asked->part_of_speech + asked->meaning);
+  std::set<std::string> offered;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(Option(i)->answerText->text(), Panel()->randomWordChoiceList[i]->word);
+    offered.insert(Option(i)->answerText->text());
+  }
+  EXPECT_TRUE(offered.count(asked->word));
+
+  // The help button shows this direction's text again, with nothing run on closing.
+  ASSERT_TRUE(Tap("instrumentButton"));
+  ASSERT_TRUE(PublicInstrumentController::Instance->IsShowing());
+  ASSERT_TRUE(Tap("startGameButton"));
+  EXPECT_EQ(Panel()->targetWordData, asked);
+
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUntilLast());
+  ASSERT_TRUE(Tap("nextButton"));
+  ASSERT_TRUE(Until([] { return ShowWinDialogManager::Instance->IsShowing(); })) << LastToast();
+  auto stored = ServiceGame(GameCodeEnum::cyts);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->totalPlayCount, 1);
+  EXPECT_EQ(stored->totalGems, WinGems());
+}
+
+TEST_F(ChoiceAnswerSceneTest, RefusedCommitShowsTheErrorToastNoDialogNoGems) {
+  Open(true, true);
+  EXPECT_FALSE(PublicInstrumentController::Instance->IsShowing()) << "seen before: no instructions";
+  ASSERT_NO_FATAL_FAILURE(AnswerRightUntilLast());
+  const Counters before = Now();
+  ASSERT_TRUE(service.Fault(R"({"path":"/app/level/commit","httpStatus":502})"));
+  ASSERT_TRUE(Tap("nextButton"));
+  ASSERT_TRUE(Until([] { return LastToast().rfind("上报关卡失败！错误原因:", 0) == 0; })) << LastToast();
+  driver.Advance(1);
+  EXPECT_FALSE(ShowWinDialogManager::Instance->IsShowing());
+  const Counters after = Now();
+  EXPECT_EQ(after.gainGems, before.gainGems);
+  EXPECT_EQ(after.plays, before.plays);
+  EXPECT_FALSE(driver.Find("nextButton"));
+  EXPECT_FALSE(Panel()->isCanClick);
+
+  // Only the back button leads on, with the line about unsaved progress.
+  ASSERT_TRUE(Tap("backButton"));
+  ASSERT_TRUE(ShowDialogManager::Instance->IsShowing());
+  EXPECT_EQ(ShowDialogManager::Instance->showText->text(), "您确定要返回吗？\n(不保存游戏进度)");
+}
+
+}  // namespace

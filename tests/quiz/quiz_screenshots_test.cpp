@@ -1,0 +1,73 @@
+// Screenshots of both quiz scenes with a real level's words: the browser's list and
+// detail page, and the quiz's question, right and wrong answers and result. They go to
+// the build tree (docs/screenshots with WORDTRAIL_UPDATE_SCREENSHOTS=1).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "quiz/choice_answer/choice_answer_game_manager.h"
+#include "quiz/choice_answer/choice_answer_panel_controller.h"
+#include "quiz/choice_answer/choice_answer_scene.h"
+#include "quiz/word_scan/word_scan_scene.h"
+#include "shell/dialogs/show_win_dialog_manager.h"
+#include "shell/prefs/prefs_key.h"
+#include "shell/prefs/prefs_utils.h"
+#include "tests/client/screenshot_folder.h"
+#include "tests/quiz/quiz_service_fixture.h"
+
+namespace {
+
+using ScenesScripts::ChoiceAnswerScene::Controllers::ChoiceAnswerPanelController;
+using ScenesScripts::ChoiceAnswerScene::Manager::ChoiceAnswerGameManager;
+using ToolsPrefs::PrefsKey;
+using ToolsPrefs::PrefsUtils;
+using ToolsProject::GameCodeEnum;
+
+class QuizScreenshotsTest : public quiz_test::QuizServiceTest {
+ protected:
+  void Shot(const std::string& name) {
+    driver.Advance(1);  // pictures and the toast settle
+    const auto path = client_test::ScreenshotFolder() / (name + ".png");
+    ASSERT_TRUE(driver.SaveScreenshot(path.string())) << path;
+    EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
+  }
+  void Tap(const std::string& name, int k = 1) {
+    ASSERT_TRUE(driver.Tap(driver.Find(name, k))) << name << "#" << k;
+    driver.Step();
+  }
+};
+
+TEST_F(QuizScreenshotsTest, WordBrowserListAndDetail) {
+  ScenesScripts::WordScanScene::RegisterWordScanScene();
+  ChooseGame(GameCodeEnum::dcll);
+  PrefsUtils::SetPreference<bool>(PrefsKey::WordScanIsShowInstrumentKey, true);
+  LoadScene("WordScanScene");
+  Shot("word_scan_list");
+  Tap("wordDetailButton", 3);
+  Shot("word_scan_detail");
+}
+
+TEST_F(QuizScreenshotsTest, MeaningChoiceQuestionAnswersAndResult) {
+  ScenesScripts::ChoiceAnswerScene::RegisterChoiceAnswerScene();
+  ToolsProject::SceneData::IsEnglishToChinese = true;
+  ChooseGame(GameCodeEnum::kcxy);
+  PrefsUtils::SetPreference<bool>(PrefsKey::WordChoiceAnswerEnglish2ChineseIsShowInstrumentKey, true);
+  LoadScene("ChoiceAnswerScene");
+  Shot("choice_answer_question");
+  ChoiceAnswerPanelController* panel = ChoiceAnswerPanelController::Instance;
+  Tap("ChoiceAnswerItem", (panel->rightIndex + 1) % 4 + 1);
+  Shot("choice_answer_wrong");
+  Tap("nextButton");
+  Tap("ChoiceAnswerItem", panel->rightIndex + 1);
+  Shot("choice_answer_right");
+  auto& queue = ChoiceAnswerGameManager::Instance->needShowChoiceAnswerWordDataList;
+  for (int guard = 0; !queue.empty() && guard < 100; ++guard) {
+    Tap("nextButton");
+    Tap("ChoiceAnswerItem", panel->rightIndex + 1);
+  }
+  Tap("nextButton");
+  ASSERT_TRUE(Until([] { return ScenesScripts::Public::ShowWinDialogManager::Instance->IsShowing(); }));
+  Shot("choice_answer_result");
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#pragma once
+// The quiz scenes against the real content service (a child process on a free port):
+// a signed-in user with the first sample textbook, its first level opened the way the
+// level map opens it, and the game chosen the way the game menu chooses it.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/testing/headless_driver.h"
+#include "engine/ui/text.h"
+#include "service/calls/change_book_service.h"
+#include "service/calls/get_games_service.h"
+#include "service/calls/load_level_data_service.h"
+#include "service/calls/login_service.h"
+#include "service/calls/user_current_level_list_service.h"
+#include "service/net/url_config.h"
+#include "shell/overlay/toast_manager.h"
+#include "shell/scene/game_code.h"
+#include "shell/scene/scene_data.h"
+#include "shell/startup/persistent_objects.h"
+#include "tests/client/client_test_support.h"
+
+extern char** environ;
+
+namespace quiz_test {
+
+inline constexpr const char* kSmsCode = "246810";
+inline constexpr const char* kPhone = "13800138000";
+inline constexpr const char* kBookId = "111";
+
+// wordtrail-content with the sample content, a fixed SMS code and fault injection.
+class ContentServiceProcess {
+ public:
+  ContentServiceProcess() {
+    const std::string binary = WORDTRAIL_BINARY_DIR "/content_service/wordtrail-content";
+    if (!std::filesystem::exists(binary)) return;
+    int out[2];
+    if (::pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> args = {binary, "--port", "0", "--db", ":memory:", "--dev-sms-code", kSmsCode,
+                                     "--faults", "--quiet"};
+    // Pictures and audio when this build has made the sample media (content_media).
+    const std::string media = WORDTRAIL_BINARY_DIR "/content_service/media";
+    if (std::filesystem::is_directory(media)) args.insert(args.end(), {"--media-dir", media});
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const int spawned = posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (spawned != 0) {
+      pid_ = -1;
+      ::close(out[0]);
+      return;
+    }
+    stream_ = ::fdopen(out[0], "r");
+    char line[256];
+    while (std::fgets(line, sizeof line, stream_)) {
+      const std::string text = line;
+      const auto at = text.find("listening on ");
+      if (at == std::string::npos) continue;
+      url_ = text.substr(at + 13);
+      while (!url_.empty() && (url_.back() == '\n' || url_.back() == '\r')) url_.pop_back();
+      break;
+    }
+  }
+  ~ContentServiceProcess() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (stream_) std::fclose(stream_);
+  }
+  ContentServiceProcess(const ContentServiceProcess&) = delete;
+  ContentServiceProcess& operator=(const ContentServiceProcess&) = delete;
+
+  const std::string& url() const { return url_; }
+  // The service misbehaves on the next request of a path (see its /__faults).
+  bool Fault(const std::string& json) const {
+    httplib::Client client(url_);
+    auto reply = client.Post("/__faults", json, "application/json");
+    return reply && reply->status == 200;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* stream_ = nullptr;
+  std::string url_;
+};
+
+struct Host : engine::Component {};
+
+inline void BuildEmptyScene() { engine::GameObject::CreateUI("Canvas"); }
+
+class QuizServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (service.url().empty()) GTEST_SKIP() << "wordtrail-content is not built in this tree";
+    ToolsProject::SceneData::Reset();
+    Config::UrlConfig::BaseUrl = service.url();
+    for (const char* scene : {"LoginScene", "SelectGameScene", "HostScene"})
+      engine::SceneRegistry::Register(scene, BuildEmptyScene);
+    ScenesScripts::Public::EnsurePersistentObjects();
+    engine::SceneManager::LoadScene("HostScene");
+    driver.Step();
+    engine::GameObject* hostObject = engine::GameObject::Create("Host");
+    engine::DontDestroyOnLoad(hostObject);
+    host = hostObject->AddComponent<Host>();
+    OpenFirstLevel();
+  }
+  void TearDown() override { ToolsProject::SceneData::Reset(); }
+
+  bool Until(const std::function<bool()>& done, double limit = 10) { return driver.RunUntil(done, limit); }
+  static std::string LastToast() {
+    auto* toast = ScenesScripts::Public::ToastManager::Instance;
+    return toast && toast->toastText ? toast->toastText->text() : std::string();
+  }
+  static bool ToastShown() {
+    auto* toast = ScenesScripts::Public::ToastManager::Instance;
+    return toast && toast->toastPanel && toast->toastPanel->activeInHierarchy();
+  }
+
+  // Sign-in, the first textbook, its progress and level list, the first level's words
+  // and games: what the login screen, textbook choice and level map leave behind.
+  void OpenFirstLevel() {
+    using namespace ScenesScripts::PublicServer;
+    using ToolsProject::SceneData;
+    bool sent = false;
+    LoginService::SendSmsCode(host, kPhone, 1, [&] { sent = true; });
+    ASSERT_TRUE(Until([&] { return sent; })) << LastToast();
+    std::string token;
+    LoginService::GetLoginRequestData(host, kPhone, kSmsCode, [&](auto reply) {
+      if (reply && reply->data) token = reply->data->token;
+    });
+    ASSERT_TRUE(Until([&] { return !token.empty(); })) << LastToast();
+    data.SetToken(token);
+    bool changed = false;
+    ChangeBookService::ChangeBookData(host, kBookId, [&](auto) { changed = true; });
+    ASSERT_TRUE(Until([&] { return changed; })) << LastToast();
+    int ends = 0, toLevels = 0;
+    UserCurrentLevelListService::UserCurrentLevelList(
+        host, [&] { ++ends; }, [&] { ++ends; }, [&] { ++toLevels; ++ends; }, [&] { ++ends; }, true);
+    ASSERT_TRUE(Until([&] { return ends > 0; })) << LastToast();
+    ASSERT_EQ(toLevels, 1) << LastToast();
+    ASSERT_FALSE(SceneData::LevelListResponseData->levels.empty());
+    SceneData::CurrentLevelModel = SceneData::LevelListResponseData->levels.front();
+    bool loaded = false;
+    LoadLevelDataService::LoadLevelData(host, SceneData::CurrentLevelModel->levelId, [&](auto reply) {
+      SceneData::LevelData = reply->data;
+      loaded = true;
+    });
+    ASSERT_TRUE(Until([&] { return loaded; })) << LastToast();
+    bool games = false;
+    GetGamesService::GetGamesInfoData(host, SceneData::CurrentLevelModel->levelId, [&](auto reply) {
+      SceneData::GetGamesResponseData = reply->data;
+      games = true;
+    });
+    ASSERT_TRUE(Until([&] { return games; })) << LastToast();
+    ASSERT_TRUE(SceneData::LevelData && !SceneData::LevelData->elements.empty());
+    driver.Advance(3);  // the textbook toast has faded
+  }
+
+  // The game menu's choice: the game id of `code` into SceneData.GameId.
+  void ChooseGame(ToolsProject::GameCodeEnum code) {
+    auto game = ToolsProject::GameUtils::GetGameIdByCode(ToolsProject::SceneData::GetGamesResponseData,
+                                                         ToolsProject::ToString(code));
+    ASSERT_TRUE(game) << ToolsProject::ToString(code);
+    ToolsProject::SceneData::GameId = game->gameId;
+  }
+
+  // The service's counters of a game on the current level (a fresh games list).
+  ScenesScripts::PublicServer::GameModelPtr ServiceGame(ToolsProject::GameCodeEnum code) {
+    ScenesScripts::PublicServer::GetGamesResponseDataPtr fresh;
+    ScenesScripts::PublicServer::GetGamesService::GetGamesInfoData(
+        host, ToolsProject::SceneData::CurrentLevelModel->levelId, [&](auto reply) { fresh = reply->data; });
+    if (!Until([&] { return fresh != nullptr; })) return nullptr;
+    return ToolsProject::GameUtils::GetGameIdByCode(fresh, ToolsProject::ToString(code));
+  }
+
+  void LoadScene(const std::string& name) {
+    engine::SceneManager::LoadScene(name);
+    driver.Step();
+    driver.Step();
+  }
+
+  client_test::DataFolder data;
+  // A coarse step: the browser's reward needs six minutes of game time.
+  static engine::testing::DriverOptions Options() {
+    engine::testing::DriverOptions options;
+    options.fixedDt = 0.05f;
+    return options;
+  }
+  engine::testing::HeadlessDriver driver{Options()};
+  ContentServiceProcess service;
+  Host* host = nullptr;
+};
+
+}  // namespace quiz_test
