@@ -59,7 +59,7 @@ Uint32 PushQuit(Uint32, void*) {
   return 0;
 }
 
-std::string FirstScene(const CommandLine& cl) { return cl.scene ? *cl.scene : kTitleSceneName; }
+std::string FirstScene(const CommandLine& cl) { return cl.scene ? *cl.scene : "SplashScene"; }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "scenes/select_game/select_game_scene.h"
 #include "scenes/web_view/web_view_scene.h"
 #include "shell/login/login_scene.h"
+#include "shell/startup/splash_scene.h"
 
 namespace wordtrail {
 
@@ -21,6 +22,7 @@ void RegisterScenes() {
   ScenesScripts::ChoiceAnswerScene::RegisterChoiceAnswerScene();
   ScenesScripts::LoginScene::RegisterLoginScene();
   ScenesScripts::WebViewScene::RegisterWebViewScene();
+  ScenesScripts::SplashScene::RegisterSplashScene();
 }
 
 }  // namespace wordtrail
