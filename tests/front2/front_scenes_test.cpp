@@ -179,7 +179,7 @@ TEST_F(FrontScenesTest, ChoosingABookNarrowsRowByRowAndOpensItsMap) {
   ASSERT_TRUE(Until([&] { return Scene() == "MainChoiceLevelScene" && StripReady(); })) << LastToast();
   Settle();
 
-  EXPECT_EQ(driver.FindByName("titleText")->GetComponent<engine::Text>()->text(), kBookName);
+  EXPECT_EQ(driver.FindByPath("titleBg/titleText")->GetComponent<engine::Text>()->text(), kBookName);
   ASSERT_EQ(CardCount(), 6);
   EXPECT_FALSE(Card(0)->isLock);
   for (int i = 1; i < 6; ++i) EXPECT_TRUE(Card(i)->isLock) << "card " << i;
@@ -304,6 +304,36 @@ TEST_F(FrontScenesTest, AFailedSwitchOffersARetry) {
   TapObject(retry);
   ASSERT_TRUE(Until([&] { return Scene() == "MainChoiceLevelScene" && StripReady(); })) << LastToast();
   EXPECT_EQ(SceneData::CurrentResponseData->currentBook->bookName, "人教版PEP三年级下");
+}
+
+TEST_F(FrontScenesTest, AnExpiredSignInWhileSwitchingEndsOnLogin) {
+  SceneData::IsShowBack = false;
+  engine::SceneManager::LoadScene("ChoiceBookScene");
+  ASSERT_TRUE(Until([&] { return driver.FindByName("EducatedLevelButton") != nullptr; }));
+  Tap("EducatedLevelButton", 1);
+  Tap("BookVersionButton", 1);
+  Tap("BookButton", 1);
+  ASSERT_TRUE(service.Fault(R"({"path":"/app/book/changeBook","code":401})"));
+  Tap("confirmButton");
+  EXPECT_EQ(Scene(), "LoginScene");
+  EXPECT_EQ(LastToast(), "token已经过期");
+}
+
+TEST_F(FrontScenesTest, ChangingTheBookFromTheMapRebuildsTheStrip) {
+  ChooseFirstBook();
+  ASSERT_EQ(CardCount(), 6);
+  Tap("selectBookButton");
+  ASSERT_TRUE(Until([&] { return driver.FindByName("EducatedLevelButton") != nullptr; }));
+  Tap("EducatedLevelButton", 1);
+  Tap("BookVersionButton", 2);
+  Tap("BookButton", 2);
+  Tap("confirmButton");
+  ASSERT_TRUE(Until([&] { return Scene() == "MainChoiceLevelScene" && StripReady(); })) << LastToast();
+  Settle();
+  EXPECT_EQ(CardCount(), 3) << "the kept strip is rebuilt from the new level list";
+  EXPECT_FALSE(SceneData::IsReloadLevelData);
+  EXPECT_EQ(driver.FindByPath("titleBg/titleText")->GetComponent<engine::Text>()->text(), "人教版PEP三年级下");
+  EXPECT_EQ(Card(0)->levelModel, SceneData::LevelListResponseData->levels.front());
 }
 
 }  // namespace
