@@ -8,15 +8,20 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/core/rect_transform.h"
 #include "engine/testing/headless_driver.h"
 #include "engine/ui/layout_group.h"
 #include "scenes/main_choice_level/choice_level_controller.h"
 #include "scenes/main_choice_level/level_panel_script.h"
 #include "scenes/main_choice_level/level_strip_builder.h"
+#include "scenes/main_choice_level/lock_animation_script.h"
 #include "scenes/main_choice_level/strip_scroll_utils.h"
 #include "scenes/select_game/dynamic_grid_layout_controllers.h"
+#include "scenes/select_game/game_item_script.h"
 #include "scenes/select_game/grid_spacing_utils.h"
+#include "scenes/select_game/select_game_scene.h"
 #include "shell/pool/object_pool_manager.h"
 #include "shell/scene/scene_data.h"
 
@@ -202,6 +207,88 @@ TEST(StripBuilding, TenCardsAFrameAfterTheFirst) {
   EXPECT_EQ(strip->levelPanelParent->gameObject()->childCount(), 12);
   EXPECT_EQ(strip->currentLevelIndex, -1);
   SceneData::Reset();
+}
+
+TEST(LockSwing, SwingsOutThenWideAcrossAndStopsUpright) {
+  engine::testing::HeadlessDriver driver;
+  auto* lock = engine::GameObject::CreateUI("lockAnimationScript")->AddComponent<ItemScripts::MainChoiceLevel::LockAnimationScript>();
+  driver.Step();
+  lock->StartSwinging();
+  EXPECT_TRUE(lock->isSwinging);
+  // Each swing takes swingSpeed (4) seconds: out to 15, then across to -30 and 30.
+  const float expected[] = {15, -30, 30};
+  for (float angle : expected) {
+    driver.Advance(4.0);
+    EXPECT_NEAR(lock->CurrentAngle(), angle, 0.5f);
+  }
+  driver.Advance(2.0);
+  EXPECT_NEAR(lock->CurrentAngle(), 0, 1.0f) << "half way back across";
+  lock->StopSwinging();
+  EXPECT_FALSE(lock->isSwinging);
+  EXPECT_FLOAT_EQ(lock->CurrentAngle(), 0);
+  driver.Advance(1.0);
+  EXPECT_FLOAT_EQ(lock->CurrentAngle(), 0) << "no swing runs after the stop";
+}
+
+class GameMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SceneData::Reset();
+    ScenesScripts::SelectGameScene::RegisterSelectGameScene();
+    for (const char* scene : {"ChoiceAnswerScene", "WordSpellScene"})
+      engine::SceneRegistry::Register(scene, [] { engine::GameObject::CreateUI("Canvas"); });
+  }
+  void TearDown() override {
+    SceneData::Reset();
+    engine::Time::timeScale = 1;
+  }
+  void Open(std::vector<std::pair<const char*, const char*>> games) {
+    auto list = std::make_shared<ScenesScripts::PublicServer::GetGamesResponseData>();
+    for (const auto& [id, code] : games) {
+      auto game = std::make_shared<ScenesScripts::PublicServer::GameModel>();
+      game->gameId = id;
+      game->gameCode = code;
+      game->totalPlayCount = 3;
+      list->games.push_back(game);
+    }
+    SceneData::GetGamesResponseData = list;
+    engine::SceneManager::LoadScene("SelectGameScene");
+    driver.Step();
+    driver.Step();
+  }
+  bool Shown(const char* tile) const { return driver.FindByName(tile) != nullptr; }
+  engine::testing::HeadlessDriver driver;
+};
+
+TEST_F(GameMenuTest, ShowsOnlyTheGamesOfTheLevelsList) {
+  Open({{"11", "dcll"}, {"14", "pxfb"}});
+  EXPECT_TRUE(Shown("wordScanGameItemScript"));
+  EXPECT_TRUE(Shown("wordSpellGameItemScript"));
+  for (const char* hidden : {"wordMeaningGameItemScript", "choiceMeaningGameItemScript", "wordQuimbleGameItemScript",
+                             "wordClisionGameItemScript", "wordFishingGameItemScript", "wordSnakeGameItemScript"})
+    EXPECT_FALSE(Shown(hidden)) << hidden;
+  EXPECT_EQ(driver.FindByName("wordSpellGameItemScript")->GetComponent<ItemScripts::SelectGame::GameItemScript>()->gameId,
+            "14");
+}
+
+TEST_F(GameMenuTest, ATileWritesItsGameAndDirectionBeforeOpeningTheQuiz) {
+  engine::Time::timeScale = 0;  // as a paused card game leaves it
+  Open({{"2", "cyts"}, {"3", "kcxy"}});
+  EXPECT_EQ(engine::Time::timeScale, 1);
+  struct Case {
+    const char* tile;
+    const char* gameId;
+    bool englishToChinese;
+  };
+  for (const Case& c : {Case{"wordMeaningGameItemScript", "2", false}, Case{"choiceMeaningGameItemScript", "3", true}}) {
+    Open({{"2", "cyts"}, {"3", "kcxy"}});
+    SceneData::IsEnglishToChinese = !c.englishToChinese;
+    ASSERT_TRUE(driver.Tap(driver.FindByName(c.tile))) << c.tile;
+    driver.Step();
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "ChoiceAnswerScene") << c.tile;
+    EXPECT_EQ(SceneData::GameId, c.gameId) << c.tile;
+    EXPECT_EQ(SceneData::IsEnglishToChinese, c.englishToChinese) << c.tile;
+  }
 }
 
 }  // namespace
