@@ -2,10 +2,12 @@
 
 #include "engine/ui/gallery_scene.h"
 #include "scenes/choice_book/choice_book_scene.h"
+#include "scenes/log_off/log_off_scene.h"
 #include "quiz/choice_answer/choice_answer_scene.h"
 #include "quiz/word_scan/word_scan_scene.h"
 #include "scenes/main_choice_level/main_choice_level_scene.h"
 #include "scenes/select_game/select_game_scene.h"
+#include "scenes/setting/setting_scene.h"
 #include "scenes/web_view/web_view_scene.h"
 #include "shell/login/login_scene.h"
 #include "shell/startup/splash_scene.h"
@@ -23,6 +25,8 @@ void RegisterScenes() {
   ScenesScripts::LoginScene::RegisterLoginScene();
   ScenesScripts::WebViewScene::RegisterWebViewScene();
   ScenesScripts::SplashScene::RegisterSplashScene();
+  ScenesScripts::SettingScene::RegisterSettingScene();
+  ScenesScripts::LogOffScene::RegisterLogOffScene();
 }
 
 }  // namespace wordtrail
