@@ -40,7 +40,7 @@ GameObject* SizedAt(const std::string& name, GameObject* parent, Vec2 anchor, Ve
 
 // The answered counter: a bar with "n/max" on it, left of the top bar's buttons.
 void BuildProgress(GameObject* topPanel) {
-  GameObject* bar = SizedAt("gameQuestionAnswerProgress", topPanel, {0, 0.5f}, {260 + 230, 0}, {460, 76});
+  GameObject* bar = SizedAt("gameQuestionAnswerProgress", topPanel, {0, 0.5f}, {260 + 230, 0}, {460, 88});
   auto* slider = bar->AddComponent<engine::Slider>();
   slider->SetInteractable(false);
   slider->transition = engine::Selectable::Transition::None;
@@ -49,10 +49,10 @@ void BuildProgress(GameObject* topPanel) {
   GameObject* fill = Filling("Fill", fillArea);
   AddImage(fill, "Images/ChoiceAnswerPage/progress_fill", true)->SetRaycastTarget(false);
   slider->fillRect = fill->rectTransform();
-  engine::Text* number = Label(bar, "sliderNumText", "0/0", 48, ChoiceAnswerColorUtils::ProgressTextColor,
+  engine::Text* number = Label(bar, "sliderNumText", "0/0", 54, ChoiceAnswerColorUtils::ProgressTextColor,
                                TextAnchor::MiddleCenter, true);
-  number->SetOutlineColor(engine::Color::FromBytes(150, 80, 20));
-  number->SetOutlineWidth(3);
+  number->SetOutlineColor(engine::Color::white());
+  number->SetOutlineWidth(4);
   auto* progress = bar->AddComponent<ScenesScripts::Public::GameQuestionAnswerProgressSetController>();
   progress->slider = slider;
   progress->sliderNumText = number;

@@ -15,6 +15,7 @@
 #include "quiz/choice_answer/choice_answer_panel_controller.h"
 #include "quiz/choice_answer/choice_answer_scene.h"
 #include "quiz/choice_answer/instrument_top_controller.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/dialogs/show_dialog_manager.h"
 #include "shell/dialogs/show_win_dialog_manager.h"
 #include "shell/panels/game_question_answer_progress_set_controller.h"
@@ -94,6 +95,8 @@ class ChoiceAnswerSceneTest : public quiz_test::QuizServiceTest {
 
 TEST_F(ChoiceAnswerSceneTest, EnglishToChineseQuizPlayedToItsWin) {
   Open(true, false);
+  EXPECT_TRUE(HeldEvent(ToolAnalytics::AnalyticsEvent::ChoiceAnswerEnglish2ChineseSceneEnter));
+  EXPECT_EQ(SceneData::FromScene, "ChoiceAnswerScene");
   EXPECT_EQ(Manager()->titleText->text(), "看词选义园");
   ASSERT_TRUE(PublicInstrumentController::Instance->IsShowing());
   EXPECT_EQ(PublicInstrumentController::Instance->instrumentText->text(), InstrumentTopController::ShowTextEnglishToChinese);
@@ -123,6 +126,7 @@ TEST_F(ChoiceAnswerSceneTest, EnglishToChineseQuizPlayedToItsWin) {
       EXPECT_EQ(Option(i)->answerBgImage->sprite().name(), ChoiceAnswerItemScript::NormalBackground) << i;
   }
   EXPECT_TRUE(driver.Find("nextButton"));
+  EXPECT_TRUE(ScenesScripts::Public::AudioManager::Instance->isPlaying) << "the asked word is spoken";
   EXPECT_EQ(Progress(), "0/" + std::to_string(n));
   EXPECT_EQ(Manager()->needShowChoiceAnswerWordDataList.size(), static_cast<std::size_t>(n + 1));
   ASSERT_TRUE(TapOption(right));
@@ -143,6 +147,10 @@ TEST_F(ChoiceAnswerSceneTest, EnglishToChineseQuizPlayedToItsWin) {
   const int gems = WinGems();
   EXPECT_GE(gems, 10);
   EXPECT_LE(gems, 19);
+  const auto* gemsEvent = HeldEvent(ToolAnalytics::AnalyticsEvent::GetGemsEvent);
+  ASSERT_TRUE(gemsEvent);
+  EXPECT_EQ(gemsEvent->attributes.at("GameName"), "ChoiceAnswerEnglish2ChineseScene");
+  EXPECT_EQ(gemsEvent->value, gems);
   const Counters after = Now();
   EXPECT_EQ(after.gainGems, before.gainGems + gems);
   EXPECT_EQ(after.plays, before.plays + 1);
@@ -162,6 +170,7 @@ TEST_F(ChoiceAnswerSceneTest, EnglishToChineseQuizPlayedToItsWin) {
 
 TEST_F(ChoiceAnswerSceneTest, ChineseToEnglishAsksMeaningsAndOffersWords) {
   Open(false, false);
+  EXPECT_TRUE(HeldEvent(ToolAnalytics::AnalyticsEvent::ChoiceAnswerChinese2EnglishSceneEnter));
   EXPECT_EQ(Manager()->titleText->text(), "词义探索园");
   EXPECT_EQ(PublicInstrumentController::Instance->instrumentText->text(), InstrumentTopController::ShowTextChineseToEnglish);
   ASSERT_TRUE(Tap("startGameButton"));
@@ -190,6 +199,8 @@ TEST_F(ChoiceAnswerSceneTest, ChineseToEnglishAsksMeaningsAndOffersWords) {
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->totalPlayCount, 1);
   EXPECT_EQ(stored->totalGems, WinGems());
+  EXPECT_EQ(HeldEvent(ToolAnalytics::AnalyticsEvent::GetGemsEvent)->attributes.at("GameName"),
+            "ChoiceAnswerChinese2EnglishScene");
 }
 
 TEST_F(ChoiceAnswerSceneTest, RefusedCommitShowsTheErrorToastNoDialogNoGems) {
@@ -205,6 +216,7 @@ TEST_F(ChoiceAnswerSceneTest, RefusedCommitShowsTheErrorToastNoDialogNoGems) {
   const Counters after = Now();
   EXPECT_EQ(after.gainGems, before.gainGems);
   EXPECT_EQ(after.plays, before.plays);
+  EXPECT_TRUE(HeldEvent(ToolAnalytics::AnalyticsEvent::GetGemsEvent)) << "the event goes out before the commit";
   EXPECT_FALSE(driver.Find("nextButton"));
   EXPECT_FALSE(Panel()->isCanClick);
 

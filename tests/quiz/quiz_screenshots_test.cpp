@@ -14,6 +14,7 @@
 #include "shell/prefs/prefs_utils.h"
 #include "tests/client/screenshot_folder.h"
 #include "tests/quiz/quiz_service_fixture.h"
+#include "words/list_utils.h"
 
 namespace {
 
@@ -43,12 +44,16 @@ TEST_F(QuizScreenshotsTest, WordBrowserListAndDetail) {
   PrefsUtils::SetPreference<bool>(PrefsKey::WordScanIsShowInstrumentKey, true);
   LoadScene("WordScanScene");
   Shot("word_scan_list");
+  Tap("hideMeaningToggleController");
+  Shot("word_scan_hidden_meanings");
+  Tap("hideMeaningToggleController");
   Tap("wordDetailButton", 3);
   Shot("word_scan_detail");
 }
 
 TEST_F(QuizScreenshotsTest, MeaningChoiceQuestionAnswersAndResult) {
   ScenesScripts::ChoiceAnswerScene::RegisterChoiceAnswerScene();
+  Tools::ListUtils::random.seed(3);  // the same questions on every run
   ToolsProject::SceneData::IsEnglishToChinese = true;
   ChooseGame(GameCodeEnum::kcxy);
   PrefsUtils::SetPreference<bool>(PrefsKey::WordChoiceAnswerEnglish2ChineseIsShowInstrumentKey, true);

@@ -26,6 +26,7 @@
 #include "service/calls/login_service.h"
 #include "service/calls/user_current_level_list_service.h"
 #include "service/net/url_config.h"
+#include "shell/analytics/analytics_utils.h"
 #include "shell/overlay/toast_manager.h"
 #include "shell/scene/game_code.h"
 #include "shell/scene/scene_data.h"
@@ -81,7 +82,7 @@ class ContentServiceProcess {
   }
   ~ContentServiceProcess() {
     if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
+      ::kill(pid_, SIGKILL);  // in-memory data: nothing to save
       ::waitpid(pid_, nullptr, 0);
     }
     if (stream_) std::fclose(stream_);
@@ -112,6 +113,8 @@ class QuizServiceTest : public ::testing::Test {
   void SetUp() override {
     if (service.url().empty()) GTEST_SKIP() << "wordtrail-content is not built in this tree";
     ToolsProject::SceneData::Reset();
+    ToolAnalytics::AnalyticsUtils::IsAnalyticsInitialized = false;
+    ToolAnalytics::AnalyticsUtils::delayedEvents.clear();
     Config::UrlConfig::BaseUrl = service.url();
     for (const char* scene : {"LoginScene", "SelectGameScene", "HostScene"})
       engine::SceneRegistry::Register(scene, BuildEmptyScene);
@@ -190,6 +193,14 @@ class QuizServiceTest : public ::testing::Test {
         host, ToolsProject::SceneData::CurrentLevelModel->levelId, [&](auto reply) { fresh = reply->data; });
     if (!Until([&] { return fresh != nullptr; })) return nullptr;
     return ToolsProject::GameUtils::GetGameIdByCode(fresh, ToolsProject::ToString(code));
+  }
+
+  // Events held back for the statistics SDK (it is not started in these tests).
+  static const ToolAnalytics::AnalyticsUtils::DelayedEvent* HeldEvent(ToolAnalytics::AnalyticsEvent event) {
+    const auto& held = ToolAnalytics::AnalyticsUtils::delayedEvents;
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+      if (it->event == event) return &*it;
+    return nullptr;
   }
 
   void LoadScene(const std::string& name) {

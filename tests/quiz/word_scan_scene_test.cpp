@@ -11,6 +11,7 @@
 #include "quiz/word_scan/word_scan_item_script.h"
 #include "quiz/word_scan/word_scan_manager.h"
 #include "quiz/word_scan/word_scan_scene.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/dialogs/show_dialog_manager.h"
 #include "shell/panels/public_instrument_controller.h"
 #include "shell/prefs/prefs_key.h"
@@ -58,6 +59,8 @@ class WordScanSceneTest : public quiz_test::QuizServiceTest {
 
 TEST_F(WordScanSceneTest, FirstVisitInstructionsThenListDetailPagesAndTheirEnds) {
   Open(false);
+  EXPECT_TRUE(HeldEvent(ToolAnalytics::AnalyticsEvent::WordScanSceneEnter));
+  EXPECT_EQ(SceneData::FromScene, "WordScanScene");
   const auto words = ScenesScripts::Public::PublicWordDataUtils::LoadWordDataFromStaticData();
   ASSERT_GE(words.size(), 3u);
   ASSERT_TRUE(PublicInstrumentController::Instance && PublicInstrumentController::Instance->IsShowing());
@@ -82,6 +85,7 @@ TEST_F(WordScanSceneTest, FirstVisitInstructionsThenListDetailPagesAndTheirEnds)
   EXPECT_FALSE(Active(WordScanManager::Instance->wordScanPanel));
   EXPECT_EQ(WordScanManager::Instance->titleText->text(), "单词详情");
   EXPECT_EQ(detail->titleWordText->text(), words[1]->word);
+  EXPECT_TRUE(ScenesScripts::Public::AudioManager::Instance->isPlaying) << "the word is spoken";
   EXPECT_EQ(detail->wordPronunciationText->text(), words[1]->pronunciation);
   EXPECT_EQ(detail->wordMeaningText->text(), words[1]->GetAllMeaning());
   EXPECT_TRUE(Active(detail->wordSentencePanel));
@@ -161,6 +165,10 @@ TEST_F(WordScanSceneTest, StayRewardAtThreeMinutesCommittedOnce) {
   EXPECT_EQ(game->totalPlayCount, playsBefore + 1);
   EXPECT_EQ(game->totalWinCount, 1);
   EXPECT_EQ(game->totalGems, 10);
+  const auto* gemsEvent = HeldEvent(ToolAnalytics::AnalyticsEvent::GetGemsEvent);
+  ASSERT_TRUE(gemsEvent);
+  EXPECT_EQ(gemsEvent->attributes.at("GameName"), "WordScanScene");
+  EXPECT_EQ(gemsEvent->value, 10);
 
   // On the detail page the timer goes on, and nothing more is given.
   ASSERT_TRUE(Tap("wordDetailButton"));
