@@ -94,16 +94,18 @@ void BuildLoginScene() {
   // Code step.
   GameObject* codeRow = Ui::Centred("vertificationCodeInputObject", card, {0, 140}, {1040, 150});
   manager->vertificationCodeInputObject = codeRow;
-  GameObject* codeBox = Ui::Centred("codeBox", codeRow, {-200, 0}, {640, 150});
+  GameObject* codeBox = Ui::Centred("codeBox", codeRow, {-225, 0}, {590, 150});
   manager->vertificationCodeText = FieldBox(codeBox, "code_icon", "vertificationCodeText", "", "请输入验证码", 12);
-  GameObject* waitPanel = Ui::Centred("waitTimePanelObject", codeRow, {330, 0}, {380, 140});
-  Ui::AddImage(waitPanel, Art("button_gray"), true);
-  Ui::AddText(Ui::Centred("waitHintText", waitPanel, {0, 28}, {360, 60}), "重新发送", 44, Color::white(),
-              TextAnchor::MiddleCenter, true);
+  GameObject* waitPanel = Ui::Centred("waitTimePanelObject", codeRow, {300, 0}, {440, 140});
+  Ui::AddImage(waitPanel, Art("wait_pill"), true);
+  Ui::AddText(Ui::Centred("waitHintText", waitPanel, {-85, 4}, {200, 80}), "重新发送", 44, Color::white(),
+              TextAnchor::MiddleRight, true)
+      ->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
   manager->waitTimePanelObject = waitPanel;
-  manager->vertiTimeText = Ui::AddText(Ui::Centred("vertiTimeText", waitPanel, {0, -30}, {360, 60}), "(60秒)", 44,
-                                       Color::white(), TextAnchor::MiddleCenter, true);
-  manager->resendButton = Ui::CaptionButton(Ui::Centred("resendButton", codeRow, {330, 0}, {380, 140}),
+  manager->vertiTimeText = Ui::AddText(Ui::Centred("vertiTimeText", waitPanel, {105, 4}, {150, 80}), "(60秒)", 44,
+                                       Color::white(), TextAnchor::MiddleLeft, true);
+  manager->vertiTimeText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+  manager->resendButton = Ui::CaptionButton(Ui::Centred("resendButton", codeRow, {300, 0}, {440, 140}),
                                             Art("button_blue"), "重新发送", 52, kBlueRim);
   manager->confirmButton = Ui::CaptionButton(Ui::Centred("confirmButton", card, {0, -60}, {640, 150}),
                                              Art("button_green"), "登  录", 64, kGreenRim);
