@@ -3,6 +3,7 @@
 // its commit and local counters, and a refused commit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/game_object.h"
@@ -77,12 +78,19 @@ class ChoiceAnswerSceneTest : public quiz_test::QuizServiceTest {
     driver.Step();
     return tapped;
   }
-  // Answers the open question right and moves on, until the last answer.
+  static int ProgressNum() { return std::stoi(Progress()); }
+  // Answers the open question right and moves on, until the last answer. The counter
+  // moves by one for each word once no copy of it is left in the queue.
   void AnswerRightUntilLast() {
     int guard = 200;
-    while (!Manager()->needShowChoiceAnswerWordDataList.empty() && --guard > 0) {
+    auto& queue = Manager()->needShowChoiceAnswerWordDataList;
+    while (!queue.empty() && --guard > 0) {
+      const std::string asked = Panel()->targetWordData->word;
+      const int before = ProgressNum();
       ASSERT_TRUE(TapOption(Panel()->rightIndex));
-      if (Manager()->needShowChoiceAnswerWordDataList.empty()) break;
+      const bool copyLeft = std::any_of(queue.begin(), queue.end(), [&](const auto& w) { return w->word == asked; });
+      EXPECT_EQ(ProgressNum(), before + (copyLeft ? 0 : 1)) << asked;
+      if (queue.empty()) break;
       ASSERT_TRUE(Tap("nextButton"));
     }
   }
@@ -224,6 +232,28 @@ TEST_F(ChoiceAnswerSceneTest, RefusedCommitShowsTheErrorToastNoDialogNoGems) {
   ASSERT_TRUE(Tap("backButton"));
   ASSERT_TRUE(ShowDialogManager::Instance->IsShowing());
   EXPECT_EQ(ShowDialogManager::Instance->showText->text(), "您确定要返回吗？\n(不保存游戏进度)");
+}
+
+TEST_F(ChoiceAnswerSceneTest, OneWordLevelOffersOneOptionAndEmptyLevelAsksNothing) {
+  auto& elements = SceneData::LevelData->elements;
+  elements.resize(1);
+  Open(true, true);
+  EXPECT_TRUE(driver.Find("ChoiceAnswerItem", 1));
+  EXPECT_FALSE(driver.Find("ChoiceAnswerItem", 2)) << "buttons without an option are hidden";
+  EXPECT_EQ(Panel()->rightIndex, 0);
+  ASSERT_TRUE(TapOption(0));
+  EXPECT_EQ(Progress(), "1/1");
+  ASSERT_TRUE(Tap("nextButton"));
+  ASSERT_TRUE(Until([] { return ShowWinDialogManager::Instance->IsShowing(); })) << LastToast();
+
+  elements.clear();
+  const int gainBefore = SceneData::CurrentLevelModel->gainGems;
+  LoadScene("ChoiceAnswerScene");
+  EXPECT_EQ(LastToast(), ChoiceAnswerGameManager::NoWordsToast);
+  EXPECT_EQ(Progress(), "0/0");
+  EXPECT_FALSE(Panel()->isCanClick);
+  driver.Advance(1);
+  EXPECT_EQ(SceneData::CurrentLevelModel->gainGems, gainBefore) << "nothing is reported for an empty level";
 }
 
 }  // namespace

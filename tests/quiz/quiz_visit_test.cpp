@@ -1,0 +1,96 @@
+// A visit through the real game menu: its tiles open the quiz in the chosen direction,
+// and after a won quiz the menu shows the level's gems and the game's counters as the
+// result changed them.
+#include <gtest/gtest.h>
+
+#include "engine/core/scene_manager.h"
+#include "engine/ui/text.h"
+#include "quiz/choice_answer/choice_answer_game_manager.h"
+#include "quiz/choice_answer/choice_answer_panel_controller.h"
+#include "quiz/choice_answer/choice_answer_scene.h"
+#include "quiz/word_scan/word_scan_manager.h"
+#include "quiz/word_scan/word_scan_scene.h"
+#include "scenes/select_game/book_set_manager.h"
+#include "scenes/select_game/game_item_script.h"
+#include "scenes/select_game/select_game_scene.h"
+#include "shell/dialogs/show_win_dialog_manager.h"
+#include "shell/prefs/prefs_key.h"
+#include "shell/prefs/prefs_utils.h"
+#include "tests/quiz/quiz_service_fixture.h"
+
+namespace {
+
+using ScenesScripts::ChoiceAnswerScene::Controllers::ChoiceAnswerPanelController;
+using ScenesScripts::ChoiceAnswerScene::Manager::ChoiceAnswerGameManager;
+using ScenesScripts::Public::ShowWinDialogManager;
+using ToolsPrefs::PrefsKey;
+using ToolsPrefs::PrefsUtils;
+using ToolsProject::SceneData;
+
+class QuizVisitTest : public quiz_test::QuizServiceTest {
+ protected:
+  void SetUp() override {
+    QuizServiceTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ScenesScripts::SelectGameScene::RegisterSelectGameScene();
+    ScenesScripts::WordScanScene::RegisterWordScanScene();
+    ScenesScripts::ChoiceAnswerScene::RegisterChoiceAnswerScene();
+    for (const char* key : {PrefsKey::WordScanIsShowInstrumentKey, PrefsKey::WordChoiceAnswerEnglish2ChineseIsShowInstrumentKey,
+                            PrefsKey::WordChoiceAnswerChinese2EnglishIsShowInstrumentKey})
+      PrefsUtils::SetPreference<bool>(key, true);
+    LoadScene("SelectGameScene");
+  }
+  void Tap(const std::string& name, int k = 1) {
+    ASSERT_TRUE(driver.Tap(driver.Find(name, k))) << name << "#" << k;
+    driver.Step();
+  }
+  bool InScene(const std::string& name) {
+    return Until([&] { return engine::SceneManager::GetActiveSceneName() == name; });
+  }
+  static std::string TileText(const std::string& tile, const std::string& field) {
+    engine::GameObject* obj = engine::GameObject::FindGlobal(tile);
+    auto* script = obj ? obj->GetComponent<ItemScripts::SelectGame::GameItemScript>() : nullptr;
+    if (!script) return "";
+    const auto& text = field == "plays" ? script->allNumText : field == "wins" ? script->winNumText : script->diamondText;
+    return text ? text->text() : "";
+  }
+};
+
+TEST_F(QuizVisitTest, MenuTileToAWonQuizAndBackWithTheNewCounters) {
+  EXPECT_EQ(TileText("choiceMeaningGameItemScript", "plays"), "0");
+  ASSERT_NO_FATAL_FAILURE(Tap("choiceMeaningGameItemScript"));
+  ASSERT_TRUE(InScene("ChoiceAnswerScene"));
+  driver.Step();
+  EXPECT_EQ(ChoiceAnswerGameManager::Instance->titleText->text(), "看词选义园");
+  auto& queue = ChoiceAnswerGameManager::Instance->needShowChoiceAnswerWordDataList;
+  for (int guard = 0; !queue.empty() && guard < 100; ++guard) {
+    ASSERT_NO_FATAL_FAILURE(Tap("ChoiceAnswerItem", ChoiceAnswerPanelController::Instance->rightIndex + 1));
+    ASSERT_NO_FATAL_FAILURE(Tap("nextButton"));
+  }
+  ASSERT_TRUE(Until([] { return ShowWinDialogManager::Instance && ShowWinDialogManager::Instance->IsShowing(); }))
+      << LastToast();
+  const int gainGems = SceneData::CurrentLevelModel->gainGems;
+  ASSERT_GE(gainGems, 10);
+
+  ASSERT_NO_FATAL_FAILURE(Tap("returnBackButton"));
+  ASSERT_TRUE(InScene("SelectGameScene"));
+  driver.Step();
+  EXPECT_EQ(TileText("choiceMeaningGameItemScript", "plays"), "1");
+  EXPECT_EQ(TileText("choiceMeaningGameItemScript", "wins"), "1");
+  EXPECT_EQ(TileText("choiceMeaningGameItemScript", "gems"), std::to_string(gainGems));
+  EXPECT_EQ(TileText("wordMeaningGameItemScript", "plays"), "0");
+  auto* header = driver.FindComponent<ScenesScripts::SelectGameScene::Manager::BookSetManager>();
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->diamondText->text(), std::to_string(gainGems));
+
+  // The other direction from its own tile; its back button asks first.
+  ASSERT_NO_FATAL_FAILURE(Tap("wordMeaningGameItemScript"));
+  ASSERT_TRUE(InScene("ChoiceAnswerScene"));
+  driver.Step();
+  EXPECT_EQ(ChoiceAnswerGameManager::Instance->titleText->text(), "词义探索园");
+  ASSERT_NO_FATAL_FAILURE(Tap("backButton"));
+  ASSERT_NO_FATAL_FAILURE(Tap("confirmButton"));
+  ASSERT_TRUE(InScene("SelectGameScene"));
+}
+
+}  // namespace
