@@ -153,9 +153,9 @@ TEST_F(LoginSceneTest, CodeMustBeSixCharactersAndSixLettersAreSent) {
   EXPECT_EQ(Toast().rfind("验证失败！错误原因:", 0), 0u) << Toast();
   EXPECT_EQ(SceneManager::GetActiveSceneName(), "LoginScene");
   EXPECT_EQ(ToolsPrefs::PrefsUtils::ReadStoredString(ToolsPrefs::PrefsKey::TokenKey, ""), "");
-  // A trailing line break from the keyboard is cleaned before the check.
-  Confirm(std::string(front_test::kSmsCode) + "\n");
-  EXPECT_NE(Toast(), "请正确填写验证码");
+  // An invisible character the keyboard left is cleaned before the check.
+  Confirm(std::string(front_test::kSmsCode) + kZeroWidthSpace);
+  ASSERT_TRUE(Until([] { return SceneManager::GetActiveSceneName() == "ChoiceBookScene"; })) << Toast();
 }
 
 TEST_F(LoginSceneTest, SignInStoresTheTokenAndANewUserChoosesATextbookWithoutBack) {
