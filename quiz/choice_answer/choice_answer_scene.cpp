@@ -31,16 +31,9 @@ using namespace ScenesScripts::Public::UiParts;
 
 constexpr int kOptionCount = 4;
 
-GameObject* SizedAt(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-  GameObject* obj = Anchored(name, parent, anchor, anchor);
-  obj->rectTransform()->SetSizeDelta(size);
-  obj->rectTransform()->SetAnchoredPosition(position);
-  return obj;
-}
-
 // The answered counter: a bar with "n/max" on it, left of the top bar's buttons.
 void BuildProgress(GameObject* topPanel) {
-  GameObject* bar = SizedAt("gameQuestionAnswerProgress", topPanel, {0, 0.5f}, {260 + 230, 0}, {460, 88});
+  GameObject* bar = Sized("gameQuestionAnswerProgress", topPanel, {0, 0.5f}, {260 + 230, 0}, {460, 88});
   auto* slider = bar->AddComponent<engine::Slider>();
   slider->SetInteractable(false);
   slider->transition = engine::Selectable::Transition::None;
@@ -65,7 +58,7 @@ void BuildOption(GameObject* parent) {
   item->answerBgImage = obj->GetComponent<engine::Image>();
   item->answerText = AddText(Anchored("answerText", obj, {0, 0}, {1, 1}, {50, 12}, {-120, -12}), "", 56,
                              ChoiceAnswerColorUtils::NormalAnswerTextColor, TextAnchor::MiddleCenter, true);
-  GameObject* speaker = SizedAt("speakerImage", obj, {1, 0.5f}, {-80, 4}, {96, 96});
+  GameObject* speaker = Sized("speakerImage", obj, {1, 0.5f}, {-80, 4}, {96, 96});
   AddImage(speaker, "Images/ChoiceAnswerPage/speaker")->SetRaycastTarget(false);
   item->speakerImage = speaker;
 }
@@ -74,7 +67,7 @@ void BuildQuestionPanel(GameObject* content) {
   GameObject* panelObj = Filling("choiceAnswerPanelController", content);
   auto* panel = panelObj->AddComponent<Controllers::ChoiceAnswerPanelController>();
 
-  GameObject* board = SizedAt("questionPanel", panelObj, {0.5f, 1}, {0, -185}, {1500, 300});
+  GameObject* board = Sized("questionPanel", panelObj, {0.5f, 1}, {0, -185}, {1500, 300});
   AddImage(board, "Images/ChoiceAnswerPage/question_bg", true)->SetRaycastTarget(false);
   panel->questionText = AddText(Anchored("questionText", board, {0, 0}, {1, 1}, {60, 20}, {-60, -20}), "", 100,
                                 ChoiceAnswerColorUtils::QuestionTextColor, TextAnchor::MiddleCenter, true);
@@ -93,7 +86,7 @@ void BuildQuestionPanel(GameObject* content) {
   }
   panel->choiceAnswerPanel = options;
 
-  GameObject* next = SizedAt("nextButton", panelObj, {0.5f, 0}, {0, 100}, {440, 140});
+  GameObject* next = Sized("nextButton", panelObj, {0.5f, 0}, {0, 100}, {440, 140});
   panel->nextButton =
       CaptionButton(next, "Images/ChoiceAnswerPage/next_button", "下一题", 64, engine::Color::FromBytes(27, 110, 44));
 }

@@ -37,16 +37,9 @@ using namespace ScenesScripts::Public::UiParts;
 constexpr float kRowHeight = 150;
 constexpr float kToolbarHeight = 130;
 
-GameObject* SizedAt(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-  GameObject* obj = Anchored(name, parent, anchor, anchor);
-  obj->rectTransform()->SetSizeDelta(size);
-  obj->rectTransform()->SetAnchoredPosition(position);
-  return obj;
-}
-
 engine::Button* RoundButton(const std::string& name, GameObject* parent, const std::string& picture, Vec2 anchor,
                             Vec2 position, float size) {
-  return MakeButton(SizedAt(name, parent, anchor, position, {size, size}), picture);
+  return MakeButton(Sized(name, parent, anchor, position, {size, size}), picture);
 }
 
 // A pill toggle with its label; on shows the pink picture and white text.
@@ -176,9 +169,7 @@ void BuildDetailPage(GameObject* page) {
 }
 
 void BuildTimer(GameObject* topPanel, Manager::WordScanManager* manager) {
-  GameObject* chip = Anchored("timePanel", topPanel, {0, 0.5f}, {0, 0.5f});
-  chip->rectTransform()->SetSizeDelta({300, 110});
-  chip->rectTransform()->SetAnchoredPosition({260 + 150, 0});
+  GameObject* chip = Sized("timePanel", topPanel, {0, 0.5f}, {260 + 150, 0}, {300, 110});
   AddImage(chip, "Images/GameFrame/chip_bg", true)->SetRaycastTarget(false);
   AddImage(Placed("clockImage", chip, {22, 17}, {76, 76}), "Images/WordScanPage/clock")->SetRaycastTarget(false);
   manager->timeText = AddText(Anchored("timeText", chip, {0, 0}, {1, 1}, {100, 0}, {-20, 0}), "00:00", 58,

@@ -36,27 +36,23 @@ GameFrame BuildGameFrame(const GameFrameOptions& options) {
   frame.content = Anchored("contentPanel", frame.canvas, {0, 0}, {1, 1}, {0, 0}, {0, -kTopPanelHeight});
   frame.topPanel = Anchored("topPanel", frame.canvas, {0, 1}, {1, 1}, {0, -kTopPanelHeight}, {0, 0});
 
-  GameObject* back = Anchored("backButton", frame.topPanel, {0, 0.5f}, {0, 0.5f});
-  back->rectTransform()->SetSizeDelta({kTopButtonSize, kTopButtonSize});
-  back->rectTransform()->SetAnchoredPosition({50 + kTopButtonSize / 2, 0});
+  GameObject* back =
+      Sized("backButton", frame.topPanel, {0, 0.5f}, {50 + kTopButtonSize / 2, 0}, {kTopButtonSize, kTopButtonSize});
   frame.backButton = MakeButton(back, "Images/GameFrame/back_button");
 
-  GameObject* ribbon = Anchored("titlePanel", frame.topPanel, {0.5f, 0.5f}, {0.5f, 0.5f});
-  ribbon->rectTransform()->SetSizeDelta({820, 136});
+  GameObject* ribbon = Sized("titlePanel", frame.topPanel, {0.5f, 0.5f}, {0, 0}, {820, 136});
   AddImage(ribbon, "Images/GameFrame/title_bg", true)->SetRaycastTarget(false);
   frame.titleText = Label(ribbon, "titleText", options.title, 68, engine::Color::white(),
                           engine::TextAnchor::MiddleCenter, true);
   frame.titleText->SetOutlineColor(kTitleOutline);
   frame.titleText->SetOutlineWidth(4);
 
-  GameObject* help = Anchored("instrumentButton", frame.topPanel, {1, 0.5f}, {1, 0.5f});
-  help->rectTransform()->SetSizeDelta({kTopButtonSize, kTopButtonSize});
-  help->rectTransform()->SetAnchoredPosition({-(50 + kTopButtonSize / 2), 0});
+  GameObject* help = Sized("instrumentButton", frame.topPanel, {1, 0.5f}, {-(50 + kTopButtonSize / 2), 0},
+                           {kTopButtonSize, kTopButtonSize});
   frame.instrumentButton = MakeButton(help, "Images/GameFrame/instrument_button");
 
-  GameObject* soundSlot = Anchored("soundPanel", frame.topPanel, {1, 0.5f}, {1, 0.5f});
-  soundSlot->rectTransform()->SetSizeDelta({kTopButtonSize, kTopButtonSize});
-  soundSlot->rectTransform()->SetAnchoredPosition({-(80 + kTopButtonSize * 1.5f), 0});
+  GameObject* soundSlot = Sized("soundPanel", frame.topPanel, {1, 0.5f}, {-(80 + kTopButtonSize * 1.5f), 0},
+                                {kTopButtonSize, kTopButtonSize});
   TopPanelSoundController* sound = CreateTopPanelSoundButton(soundSlot, kTopButtonSize);
   frame.soundButton = sound ? sound->soundButton.get() : nullptr;
   return frame;

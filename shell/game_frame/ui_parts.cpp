@@ -35,6 +35,14 @@ GameObject* Anchored(const std::string& name, GameObject* parent, engine::Vec2 a
   return obj;
 }
 
+GameObject* Sized(const std::string& name, GameObject* parent, engine::Vec2 anchor, engine::Vec2 position,
+                  engine::Vec2 size) {
+  GameObject* obj = Anchored(name, parent, anchor, anchor);
+  obj->rectTransform()->SetSizeDelta(size);
+  obj->rectTransform()->SetAnchoredPosition(position);
+  return obj;
+}
+
 GameObject* Filling(const std::string& name, GameObject* parent) {
   GameObject* obj = GameObject::CreateUI(name, parent);
   obj->rectTransform()->Stretch();
