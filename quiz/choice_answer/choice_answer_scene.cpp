@@ -52,7 +52,7 @@ void BuildProgress(GameObject* topPanel) {
 }
 
 void BuildOption(GameObject* parent) {
-  GameObject* obj = Node("ChoiceAnswerItem", parent, {0, 0});
+  GameObject* obj = Node("answerButton", parent, {0, 0});
   auto* item = obj->AddComponent<ItemScripts::ChoiceAnswer::ChoiceAnswerItemScript>();
   item->answerButton = MakeButton(obj, ItemScripts::ChoiceAnswer::ChoiceAnswerItemScript::NormalBackground, true);
   item->answerBgImage = obj->GetComponent<engine::Image>();

@@ -69,7 +69,7 @@ class ChoiceAnswerSceneTest : public quiz_test::QuizServiceTest {
             SceneData::CurrentResponseData->wordHasLearn};
   }
   bool TapOption(int i) {
-    const bool tapped = driver.Tap(driver.Find("ChoiceAnswerItem", i + 1));
+    const bool tapped = driver.Tap(driver.Find("answerButton", i + 1));
     driver.Step();
     return tapped;
   }
@@ -238,8 +238,8 @@ TEST_F(ChoiceAnswerSceneTest, OneWordLevelOffersOneOptionAndEmptyLevelAsksNothin
   auto& elements = SceneData::LevelData->elements;
   elements.resize(1);
   Open(true, true);
-  EXPECT_TRUE(driver.Find("ChoiceAnswerItem", 1));
-  EXPECT_FALSE(driver.Find("ChoiceAnswerItem", 2)) << "buttons without an option are hidden";
+  EXPECT_TRUE(driver.Find("answerButton", 1));
+  EXPECT_FALSE(driver.Find("answerButton", 2)) << "buttons without an option are hidden";
   EXPECT_EQ(Panel()->rightIndex, 0);
   ASSERT_TRUE(TapOption(0));
   EXPECT_EQ(Progress(), "1/1");

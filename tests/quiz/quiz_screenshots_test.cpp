@@ -60,15 +60,15 @@ TEST_F(QuizScreenshotsTest, MeaningChoiceQuestionAnswersAndResult) {
   LoadScene("ChoiceAnswerScene");
   Shot("choice_answer_question");
   ChoiceAnswerPanelController* panel = ChoiceAnswerPanelController::Instance;
-  Tap("ChoiceAnswerItem", (panel->rightIndex + 1) % 4 + 1);
+  Tap("answerButton", (panel->rightIndex + 1) % 4 + 1);
   Shot("choice_answer_wrong");
   Tap("nextButton");
-  Tap("ChoiceAnswerItem", panel->rightIndex + 1);
+  Tap("answerButton", panel->rightIndex + 1);
   Shot("choice_answer_right");
   auto& queue = ChoiceAnswerGameManager::Instance->needShowChoiceAnswerWordDataList;
   for (int guard = 0; !queue.empty() && guard < 100; ++guard) {
     Tap("nextButton");
-    Tap("ChoiceAnswerItem", panel->rightIndex + 1);
+    Tap("answerButton", panel->rightIndex + 1);
   }
   Tap("nextButton");
   ASSERT_TRUE(Until([] { return ScenesScripts::Public::ShowWinDialogManager::Instance->IsShowing(); }));

@@ -64,7 +64,7 @@ TEST_F(QuizVisitTest, MenuTileToAWonQuizAndBackWithTheNewCounters) {
   EXPECT_EQ(ChoiceAnswerGameManager::Instance->titleText->text(), "看词选义园");
   auto& queue = ChoiceAnswerGameManager::Instance->needShowChoiceAnswerWordDataList;
   for (int guard = 0; !queue.empty() && guard < 100; ++guard) {
-    ASSERT_NO_FATAL_FAILURE(Tap("ChoiceAnswerItem", ChoiceAnswerPanelController::Instance->rightIndex + 1));
+    ASSERT_NO_FATAL_FAILURE(Tap("answerButton", ChoiceAnswerPanelController::Instance->rightIndex + 1));
     ASSERT_NO_FATAL_FAILURE(Tap("nextButton"));
   }
   ASSERT_TRUE(Until([] { return ShowWinDialogManager::Instance && ShowWinDialogManager::Instance->IsShowing(); }))
