@@ -33,7 +33,7 @@ constexpr int kOptionCount = 4;
 
 // The answered counter: a bar with "n/max" on it, left of the top bar's buttons.
 void BuildProgress(GameObject* topPanel) {
-  GameObject* bar = Sized("gameQuestionAnswerProgress", topPanel, {0, 0.5f}, {260 + 230, 0}, {460, 88});
+  GameObject* bar = Sized("gameQuestionAnswerProgress", topPanel, {0, 0.5f}, {250 + 210, 0}, {420, 88});
   auto* slider = bar->AddComponent<engine::Slider>();
   slider->SetInteractable(false);
   slider->transition = engine::Selectable::Transition::None;

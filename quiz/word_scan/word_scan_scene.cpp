@@ -105,10 +105,15 @@ void BuildListPage(GameObject* page) {
   group->rowTemplate = CreateWordScanItemPanel;
 }
 
-engine::Text* Line(const std::string& name, GameObject* parent, float height, int fontSize, engine::Color color,
-                   bool bold = false) {
+// A block of the detail column with a fixed height.
+GameObject* Block(const std::string& name, GameObject* parent, float height) {
   GameObject* obj = Node(name, parent, {0, height});
-  return AddText(obj, "", fontSize, color, TextAnchor::MiddleLeft, bold);
+  obj->AddComponent<engine::LayoutElement>()->preferredHeightValue = height;
+  return obj;
+}
+
+engine::Text* Line(const std::string& name, GameObject* parent, int fontSize, engine::Color color, bool bold = false) {
+  return AddText(Node(name, parent, {0, 0}), "", fontSize, color, TextAnchor::MiddleLeft, bold);
 }
 
 void BuildDetailPage(GameObject* page) {
@@ -132,20 +137,21 @@ void BuildDetailPage(GameObject* page) {
   detail->wordText = Label(caption, "wordText", "", 64, WordScanColorUtils::WordTextColor, TextAnchor::MiddleCenter, true);
 
   GameObject* column = Anchored("wordInfoPanel", content, {0, 0}, {1, 1}, {630, 40}, {-50, -40});
+  // Texts take the height they need (a long meaning wraps onto a second line).
   auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
   layout->spacing = 14;
   layout->childControlWidth = true;
-  layout->childControlHeight = false;
+  layout->childControlHeight = true;
   layout->childForceExpandHeight = false;
 
-  GameObject* head = Node("wordHeadPanel", column, {0, 140});
+  GameObject* head = Block("wordHeadPanel", column, 140);
   detail->titleWordText = AddText(Anchored("titleWordText", head, {0, 0}, {1, 1}, {0, 0}, {-170, 0}), "", 104,
                                   WordScanColorUtils::WordTextColor, TextAnchor::MiddleLeft, true);
   detail->soundButton = RoundButton("soundButton", head, "Images/WordScanPage/speaker_button", {1, 0.5f}, {-70, 0}, 130);
-  detail->wordPronunciationText = Line("wordPronunciationText", column, 80, 58, WordScanColorUtils::PronunciationTextColor);
-  detail->wordMeaningText = Line("wordMeaningText", column, 90, 60, WordScanColorUtils::MeaningTextColor, true);
+  detail->wordPronunciationText = Line("wordPronunciationText", column, 58, WordScanColorUtils::PronunciationTextColor);
+  detail->wordMeaningText = Line("wordMeaningText", column, 58, WordScanColorUtils::MeaningTextColor, true);
 
-  GameObject* sentences = Node("wordSentencePanel", column, {0, 360});
+  GameObject* sentences = Block("wordSentencePanel", column, 360);
   AddImage(sentences, "Images/WordScanPage/section_bg", true)->SetRaycastTarget(false);
   AddText(Placed("sentenceTitle", sentences, {36, 14}, {400, 70}), "例句", 50, WordScanColorUtils::SectionTitleColor,
           TextAnchor::MiddleLeft, true);
@@ -159,7 +165,7 @@ void BuildDetailPage(GameObject* page) {
   detail->voiceSentence2Button =
       RoundButton("voiceSentence2Button", sentences, "Images/WordScanPage/speaker_button", {1, 1}, {-75, -255}, 100);
 
-  GameObject* roots = Node("wordRootsAffixesPanel", column, {0, 150});
+  GameObject* roots = Block("wordRootsAffixesPanel", column, 150);
   AddImage(roots, "Images/WordScanPage/section_bg", true)->SetRaycastTarget(false);
   AddText(Placed("rootsAffixesTitle", roots, {36, 10}, {400, 64}), "词根词缀", 48, WordScanColorUtils::SectionTitleColor,
           TextAnchor::MiddleLeft, true);

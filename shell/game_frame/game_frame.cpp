@@ -40,7 +40,7 @@ GameFrame BuildGameFrame(const GameFrameOptions& options) {
       Sized("backButton", frame.topPanel, {0, 0.5f}, {50 + kTopButtonSize / 2, 0}, {kTopButtonSize, kTopButtonSize});
   frame.backButton = MakeButton(back, "Images/GameFrame/back_button");
 
-  GameObject* ribbon = Sized("titlePanel", frame.topPanel, {0.5f, 0.5f}, {0, 0}, {820, 136});
+  GameObject* ribbon = Sized("titlePanel", frame.topPanel, {0.5f, 0.5f}, {0, 0}, {kTitleWidth, 136});
   AddImage(ribbon, "Images/GameFrame/title_bg", true)->SetRaycastTarget(false);
   frame.titleText = Label(ribbon, "titleText", options.title, 68, engine::Color::white(),
                           engine::TextAnchor::MiddleCenter, true);

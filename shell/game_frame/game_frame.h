@@ -38,6 +38,8 @@ struct GameFrame {
 
 inline constexpr float kTopPanelHeight = 190;
 inline constexpr float kTopButtonSize = 140;
+// Leaves room beside it for a chip left of the centre (timer, counter) on 16:9 screens.
+inline constexpr float kTitleWidth = 660;
 
 GameFrame BuildGameFrame(const GameFrameOptions& options);
 // The message, win, fail and sound dialogs and the game's instructions panel.
