@@ -12,6 +12,7 @@
 #include "quiz/word_scan/word_scan_manager.h"
 #include "quiz/word_scan/word_scan_scene.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/audio/sound_setting_dialog_manager.h"
 #include "shell/dialogs/show_dialog_manager.h"
 #include "shell/panels/public_instrument_controller.h"
 #include "shell/prefs/prefs_key.h"
@@ -141,6 +142,23 @@ TEST_F(WordScanSceneTest, HideTogglesHideEveryRowAndRowButtonsStillWork) {
     EXPECT_TRUE(row->wordText->gameObject()->activeSelf());
     EXPECT_FALSE(row->meaningText->gameObject()->activeSelf());
   }
+}
+
+TEST_F(WordScanSceneTest, TopBarOpensTheSoundDialogAndTheInstructionsAgain) {
+  Open(true);
+  ASSERT_TRUE(Tap("soundButton"));
+  auto* sound = ScenesScripts::Public::SoundSettingDialogManager::Instance;
+  ASSERT_TRUE(sound);
+  EXPECT_TRUE(Active(sound->dialogDialog));
+  ASSERT_TRUE(Tap("confirmButton"));
+  EXPECT_FALSE(Active(sound->dialogDialog));
+
+  ASSERT_TRUE(Tap("instrumentButton"));
+  ASSERT_TRUE(PublicInstrumentController::Instance->IsShowing());
+  EXPECT_EQ(PublicInstrumentController::Instance->instrumentText->text(), WordScanManager::ShowText);
+  const std::size_t rows = Rows().size();
+  ASSERT_TRUE(Tap("startGameButton"));
+  EXPECT_EQ(Rows().size(), rows) << "closing the help panel starts nothing again";
 }
 
 TEST_F(WordScanSceneTest, StayRewardAtThreeMinutesCommittedOnce) {
