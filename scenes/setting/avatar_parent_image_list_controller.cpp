@@ -47,12 +47,13 @@ engine::GameObject* AvatarParentImageListController::CreateSettingAvatarPrefab()
   auto* hitArea = root->AddComponent<engine::Image>();
   hitArea->SetColor(engine::Color::clear());
 
-  engine::GameObject* mask = Layer("avatarMaskBg", root, 0);
-  Ui::AddImage(mask, "Images/SettingPage/avatar_glow")->SetRaycastTarget(false);
-  engine::GameObject* picture = Layer("avatarImage", root, 22);
+  engine::GameObject* picture = Layer("avatarImage", root, 30);
   engine::Image* image = Ui::AddImage(picture, AvatarParentImageScript::kPlaceholder);
   image->SetRaycastTarget(false);
-  Ui::AddImage(Layer("avatarRing", root, 16), "Images/SettingPage/avatar_ring")->SetRaycastTarget(false);
+  // Square pictures show through the frame's round window; the mask rings the chosen one.
+  Ui::AddImage(Layer("avatarFrame", root, 0), "Images/SettingPage/avatar_frame_dialog")->SetRaycastTarget(false);
+  engine::GameObject* mask = Layer("avatarMaskBg", root, 0);
+  Ui::AddImage(mask, "Images/SettingPage/avatar_glow")->SetRaycastTarget(false);
   engine::GameObject* mark = Ui::Centred("avatarSelectedImage", root, {62, -62}, {72, 72});
   Ui::AddImage(mark, "Images/SettingPage/selected_badge")->SetRaycastTarget(false);
 

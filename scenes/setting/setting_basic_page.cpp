@@ -47,13 +47,14 @@ void BuildProfileCard(GameObject* page) {
   GameObject* card = SectionCard("profileCard", page, "我的资料", {0, 0}, {860, kTopRowHeight});
   auto* profile = card->AddComponent<Controllers::AvatarNameController>();
 
-  GameObject* photo = Pinned("changePhotoButton", card, {0, 1}, {60, -130}, {250, 250});
+  GameObject* photo = Pinned("changePhotoButton", card, {0, 1}, {50, -115}, {270, 270});
   photo->AddComponent<engine::Image>()->SetColor(engine::Color::clear());
   engine::Image* avatar =
-      Ui::AddImage(Layer("avatarImage", photo, 14), ItemScripts::Setting::AvatarParentImageScript::kPlaceholder);
+      Ui::AddImage(Layer("avatarImage", photo, 40), ItemScripts::Setting::AvatarParentImageScript::kPlaceholder);
   avatar->SetRaycastTarget(false);
-  Ui::AddImage(Layer("avatarRing", photo, 0), Art("avatar_ring"))->SetRaycastTarget(false);
-  GameObject* badge = Pinned("changePhotoButton2", card, {0, 1}, {226, -294}, {96, 96});
+  // Square pictures show through the frame's round window.
+  Ui::AddImage(Layer("avatarFrame", photo, 0), Art("avatar_frame_card"))->SetRaycastTarget(false);
+  GameObject* badge = Pinned("changePhotoButton2", card, {0, 1}, {226, -290}, {96, 96});
   Ui::AddImage(badge, Art("camera_badge"));
 
   Ui::AddText(Pinned("nickNameCaption", card, {0, 1}, {350, -140}, {470, 60}), "昵称", 44,

@@ -92,13 +92,12 @@ void BuildAvatarDialog(GameObject* canvas) {
   GameObject* card = Card(dialog, {1960, 960}, "更换头像");
 
   GameObject* preview = Ui::Centred("previewFrame", card, {-700, 60}, {340, 340});
-  Ui::AddImage(preview, Art("avatar_glow"))->SetRaycastTarget(false);
   GameObject* picture = Ui::Filling("showAvatarImage", preview);
-  picture->rectTransform()->SetOffsetMin({26, 26});
-  picture->rectTransform()->SetOffsetMax({-26, -26});
+  picture->rectTransform()->SetOffsetMin({51, 51});
+  picture->rectTransform()->SetOffsetMax({-51, -51});
   engine::Image* shown = Ui::AddImage(picture, ItemScripts::Setting::AvatarParentImageScript::kPlaceholder);
   shown->SetRaycastTarget(false);
-  Ui::AddImage(Ui::Filling("previewRing", preview), Art("avatar_ring"))->SetRaycastTarget(false);
+  Ui::AddImage(Ui::Filling("previewFrame", preview), Art("avatar_frame_dialog"))->SetRaycastTarget(false);
   Look::CreateLabel("previewText", card, "选一个喜欢的头像", 48, {420, 80}, {-700, -170}, SettingColorUtils::TextColor,
                     true);
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/rect_transform.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -82,6 +83,9 @@ void BuildSettingScene() {
   GameObject* column = Ui::Anchored("leftButtonColumn", canvas, {0, 0}, {0, 1}, {kMargin, kMargin},
                                     {kMargin + kColumnWidth, -kTopBand});
   Ui::AddImage(column, Art("tab_column"), true)->SetRaycastTarget(false);
+  Ui::AddImage(Pinned("mascotImage", column, {0.5f, 0}, {0, 120}, {300, 300}), Art("mascot"))->SetRaycastTarget(false);
+  Ui::AddText(Pinned("versionText", column, {0.5f, 0}, {0, 36}, {400, 70}), "当前版本 v" + engine::Platform::AppVersion(),
+              40, SettingColorUtils::OptionOffColor, TextAnchor::MiddleCenter, true);
 
   GameObject* content = Ui::Anchored("contentPanel", canvas, {0, 0}, {1, 1}, {kMargin * 2 + kColumnWidth, kMargin},
                                      {-kMargin, -kTopBand});
