@@ -1,14 +1,6 @@
 // The client against the real content service (a child process on a free port): a
 // signed-in walk from the SMS code to a level commit, and service faults on the way.
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -27,8 +19,7 @@
 #include "shell/overlay/toast_manager.h"
 #include "shell/scene/scene_data.h"
 #include "tests/client/client_test_support.h"
-
-extern char** environ;
+#include "tests/support/content_service_process.h"
 
 namespace {
 
@@ -36,68 +27,10 @@ using namespace ScenesScripts::PublicServer;
 using ScenesScripts::Public::ToastManager;
 using ToolsProject::SceneData;
 
-constexpr const char* kSmsCode = "246810";
+using test_support::kSmsCode;
 constexpr const char* kPhone = "13800138000";
 
-// wordtrail-content on a port of its own choosing; stopped with the test.
-class ContentService {
- public:
-  ContentService() {
-    const std::string binary = WORDTRAIL_BINARY_DIR "/content_service/wordtrail-content";
-    if (!std::filesystem::exists(binary)) return;
-    int out[2];
-    if (::pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> args = {binary, "--port", "0", "--db", ":memory:", "--dev-sms-code", kSmsCode,
-                                     "--faults", "--quiet"};
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const int spawned = posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    if (spawned != 0) {
-      pid_ = -1;
-      ::close(out[0]);
-      return;
-    }
-    FILE* stream = ::fdopen(out[0], "r");
-    char line[256];
-    while (std::fgets(line, sizeof line, stream)) {
-      const std::string text = line;
-      const auto at = text.find("listening on ");
-      if (at != std::string::npos) {
-        url_ = text.substr(at + 13);
-        while (!url_.empty() && (url_.back() == '\n' || url_.back() == '\r')) url_.pop_back();
-        break;
-      }
-    }
-    stream_ = stream;
-  }
-  ~ContentService() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (stream_) std::fclose(stream_);
-  }
-  const std::string& url() const { return url_; }
-
-  // Asks the service to misbehave on the next request of `path`.
-  bool Fault(const std::string& json) const {
-    httplib::Client client(url_);
-    auto reply = client.Post("/__faults", json, "application/json");
-    return reply && reply->status == 200;
-  }
-
- private:
-  pid_t pid_ = -1;
-  FILE* stream_ = nullptr;
-  std::string url_;
-};
+using ContentService = test_support::ContentServiceProcess;
 
 struct Host : engine::Component {};
 

@@ -35,7 +35,7 @@
 #include "shell/startup/splash_progress.h"
 #include "shell/startup/splash_scene.h"
 #include "tests/client/client_test_support.h"
-#include "tests/front1/front_test_support.h"
+#include "tests/start_and_login/front_test_support.h"
 
 namespace {
 

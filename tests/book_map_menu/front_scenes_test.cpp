@@ -29,7 +29,7 @@
 #include "shell/startup/persistent_objects.h"
 #include "tests/client/client_test_support.h"
 #include "tests/client/screenshot_folder.h"
-#include "tests/front2/content_service_process.h"
+#include "tests/support/content_service_process.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ class FrontScenesTest : public ::testing::Test {
     LoginService::SendSmsCode(host, kPhone, 1, [&] { sent = true; });
     ASSERT_TRUE(Until([&] { return sent; })) << LastToast();
     std::string token;
-    LoginService::GetLoginRequestData(host, kPhone, front2_test::kSmsCode, [&](auto reply) {
+    LoginService::GetLoginRequestData(host, kPhone, test_support::kSmsCode, [&](auto reply) {
       if (reply && reply->data) token = reply->data->token;
     });
     ASSERT_TRUE(Until([&] { return !token.empty(); })) << LastToast();
@@ -145,7 +145,7 @@ class FrontScenesTest : public ::testing::Test {
 
   client_test::DataFolder data;
   engine::testing::HeadlessDriver driver;
-  front2_test::ContentServiceProcess service;
+  test_support::ContentServiceProcess service;
 };
 
 TEST_F(FrontScenesTest, ChoosingABookNarrowsRowByRowAndOpensItsMap) {

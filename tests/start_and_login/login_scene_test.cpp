@@ -20,7 +20,7 @@
 #include "shell/prefs/prefs_utils.h"
 #include "shell/scene/scene_data.h"
 #include "tests/client/client_test_support.h"
-#include "tests/front1/front_test_support.h"
+#include "tests/start_and_login/front_test_support.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
-// Shared by the start-up, login and web-page tests: the content service as a child
-// process on a free port, a headless engine with the real scenes of these screens, stub
-// scenes for where they lead, and helpers to look at toasts and texts.
+// wordtrail-content as a child process for tests: the sample content on a port of its own
+// choosing, an in-memory database, a fixed SMS code and fault injection; ended with the
+// object. url() is empty when the program is missing or did not start.
+#include <httplib.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,20 +13,15 @@
 #include <string>
 #include <vector>
 
-#include <httplib.h>
-
 extern char** environ;
 
-namespace front_test {
+namespace test_support {
 
 inline constexpr const char* kSmsCode = "246810";
-inline constexpr const char* kPhone = "13800138000";
 
-// wordtrail-content on a port of its own choosing, with the dev SMS code and fault
-// injection; stopped with the object.
-class ContentService {
+class ContentServiceProcess {
  public:
-  explicit ContentService(std::vector<std::string> extraArgs = {}) {
+  explicit ContentServiceProcess(std::vector<std::string> extraArgs = {}) {
     const std::string binary = WORDTRAIL_BINARY_DIR "/content_service/wordtrail-content";
     if (!std::filesystem::exists(binary)) return;
     int out[2];
@@ -59,25 +55,32 @@ class ContentService {
       break;
     }
   }
-  ~ContentService() {
+  ~ContentServiceProcess() {
     if (pid_ > 0) {
-      // Its database is in memory; a graceful stop would only wait for idle keep-alive
-      // connections to time out.
+      // The data is in memory: a graceful stop would only wait out idle keep-alive
+      // connections.
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }
     if (stream_) std::fclose(stream_);
   }
-  ContentService(const ContentService&) = delete;
-  ContentService& operator=(const ContentService&) = delete;
+  ContentServiceProcess(const ContentServiceProcess&) = delete;
+  ContentServiceProcess& operator=(const ContentServiceProcess&) = delete;
 
   const std::string& url() const { return url_; }
 
-  // Asks the service to misbehave on the next request(s) of a path.
+  // Makes the service misbehave on the next request(s) of a path (see its /__faults).
   bool Fault(const std::string& json) const {
     httplib::Client client(url_);
     auto reply = client.Post("/__faults", json, "application/json");
     return reply && reply->status == 200;
+  }
+
+  // Arguments that serve this build's sample pictures and audio, when it has made them.
+  static std::vector<std::string> SampleMediaArgs() {
+    const std::string media = WORDTRAIL_BINARY_DIR "/content_service/media";
+    if (!std::filesystem::is_directory(media)) return {};
+    return {"--media-dir", media};
   }
 
  private:
@@ -86,4 +89,4 @@ class ContentService {
   std::string url_;
 };
 
-}  // namespace front_test
+}  // namespace test_support
