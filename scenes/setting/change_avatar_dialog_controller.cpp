@@ -46,6 +46,8 @@ void ChangeAvatarDialogController::ShowDialog(const std::vector<std::string>& av
                                               std::function<void(const std::string&)> changeAction) {
   changeCallback = std::move(changeAction);
   selectedAvatarUrl = "";
+  // A choice left behind by a cancelled visit is not shown as if it were chosen.
+  if (const auto& user = ToolsProject::SceneData::UserInfoResponseData) ShowPreview(user->avatar);
   if (dialog) dialog->SetActive(true);
   if (auto* grid = AvatarParentImageListController::Instance) grid->SetAvatars(avatarUrls);
 }

@@ -34,6 +34,7 @@ namespace Look = Public::DialogLook;
 namespace Ui = Public::FrontUi;
 
 constexpr float kTopRowHeight = 440;
+constexpr float kMenuRowHeight = 370;
 constexpr Vec2 kItemSize{246, 340};
 
 GameObject* Layer(const std::string& name, GameObject* parent, float inset) {
@@ -115,7 +116,9 @@ engine::Button* MenuItem(GameObject* row, const std::string& field, const std::s
 }
 
 void BuildMenuRow(GameObject* page, Manager::SettingManager* manager) {
-  GameObject* view = Ui::Anchored("scrollView", page, {0, 0}, {1, 0}, {0, 0}, {0, 370});
+  // Right below the cards: on taller screens the free space stays at the bottom.
+  GameObject* view = Ui::Anchored("scrollView", page, {0, 1}, {1, 1}, {0, -kTopRowHeight - 22 - kMenuRowHeight},
+                                  {0, -kTopRowHeight - 22});
   view->AddComponent<engine::Image>()->SetColor(engine::Color::clear());  // drags start anywhere in the row
   view->AddComponent<engine::RectMask2D>();
   GameObject* content = GameObject::CreateUI("Content", view);

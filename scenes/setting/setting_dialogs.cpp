@@ -14,6 +14,7 @@
 #include "scenes/setting/change_avatar_dialog_controller.h"
 #include "scenes/setting/change_nick_name_dialog_controller.h"
 #include "scenes/setting/contact_us_dialog_controller.h"
+#include "scenes/setting/setting_canvas_fit.h"
 #include "scenes/setting/setting_color_utils.h"
 #include "scenes/setting/setting_scene_parts.h"
 #include "shell/dialogs/dialog_look.h"
@@ -143,6 +144,7 @@ void BuildAdviceDialog(GameObject* canvas) {
 
 void BuildSettingDialogs() {
   GameObject* canvas = Look::CreateCanvas("SettingDialogs", kSettingDialogCanvasOrder);
+  canvas->AddComponent<Controllers::SettingCanvasFit>();
   BuildNickNameDialog(canvas);
   BuildAvatarDialog(canvas);
   BuildContactDialog(canvas);

@@ -23,6 +23,7 @@ namespace Ui = Public::FrontUi;
 
 constexpr float kCardGameHeight = 420;
 constexpr float kRowGap = 30;
+constexpr float kLowerRowHeight = 382;  // the two cards below the card game's
 
 engine::Text* Caption(GameObject* parent, const std::string& name, const std::string& value, Vec2 position) {
   engine::Text* text = Ui::AddText(Pinned(name, parent, {0, 1}, position, {300, 100}), value, 52,
@@ -55,7 +56,8 @@ void BuildCardGameCard(GameObject* page) {
 }
 
 void BuildFishingCard(GameObject* page) {
-  GameObject* card = Ui::Anchored("wordFishingSetting", page, {0, 0}, {0.5f, 1}, {0, 0},
+  GameObject* card = Ui::Anchored("wordFishingSetting", page, {0, 1}, {0.5f, 1},
+                                  {0, -kCardGameHeight - kRowGap - kLowerRowHeight},
                                   {-kRowGap / 2, -kCardGameHeight - kRowGap});
   Ui::AddImage(card, Art("section_card"), true)->SetRaycastTarget(false);
   Ui::AddText(Pinned("sectionTitle", card, {0, 1}, {44, -22}, {800, 86}), "单词钓金币", 58,
@@ -66,7 +68,8 @@ void BuildFishingCard(GameObject* page) {
 }
 
 void BuildSnakeCard(GameObject* page) {
-  GameObject* card = Ui::Anchored("wordSnakeSetting", page, {0.5f, 0}, {1, 1}, {kRowGap / 2, 0},
+  GameObject* card = Ui::Anchored("wordSnakeSetting", page, {0.5f, 1}, {1, 1},
+                                  {kRowGap / 2, -kCardGameHeight - kRowGap - kLowerRowHeight},
                                   {0, -kCardGameHeight - kRowGap});
   Ui::AddImage(card, Art("section_card"), true)->SetRaycastTarget(false);
   Ui::AddText(Pinned("sectionTitle", card, {0, 1}, {44, -22}, {800, 86}), "单词贪吃蛇", 58,

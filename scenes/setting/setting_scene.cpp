@@ -12,6 +12,7 @@
 #include "engine/ui/toggle.h"
 #include "scenes/setting/all_left_button_controller.h"
 #include "scenes/setting/left_button_script.h"
+#include "scenes/setting/setting_canvas_fit.h"
 #include "scenes/setting/setting_color_utils.h"
 #include "scenes/setting/setting_manager.h"
 #include "scenes/setting/setting_scene_parts.h"
@@ -75,6 +76,7 @@ void BuildHeader(GameObject* canvas, Manager::SettingManager* manager) {
 void BuildSettingScene() {
   Public::EnsurePersistentObjects();
   GameObject* canvas = Ui::ScreenCanvas();
+  canvas->AddComponent<Controllers::SettingCanvasFit>();
   Ui::AddImage(Ui::Filling("background", canvas), Art("background"));
 
   auto* manager = canvas->AddComponent<Manager::SettingManager>();

@@ -8,6 +8,7 @@
 #include "scenes/log_off/log_off_scene.h"
 #include "scenes/setting/setting_scene.h"
 #include "engine/ui/button.h"
+#include "shell/analytics/analytics_utils.h"
 #include "shell/dialogs/show_dialog_manager.h"
 #include "tests/settings/settings_service.h"
 
@@ -39,6 +40,13 @@ class LogOffTest : public settings_test::SettingsServiceTest {
     EXPECT_EQ(SceneData::FromScene, "LogOffScene");
   }
 
+  static int RemovalsReported() {
+    int n = 0;
+    for (const auto& held : ToolAnalytics::AnalyticsUtils::delayedEvents)
+      n += held.event == ToolAnalytics::AnalyticsEvent::LogOffSceneLogOffSuccess ? 1 : 0;
+    return n;
+  }
+
   // Whether the service still knows a session with this token.
   bool SessionAlive(const std::string& token) {
     data.SetToken(token);
@@ -68,6 +76,7 @@ TEST_F(LogOffTest, CancellingTheConfirmationSendsNoCode) {
 
 TEST_F(LogOffTest, TheAccountIsRemovedOnlyWithTheRightCode) {
   const std::string token = Token();
+  ToolAnalytics::AnalyticsUtils::delayedEvents.clear();
   ReachRemovalScreen();
 
   Type("vertificationCodeText", "24681");
@@ -80,12 +89,14 @@ TEST_F(LogOffTest, TheAccountIsRemovedOnlyWithTheRightCode) {
   EXPECT_NE(LastToast().find("注销账号失败"), std::string::npos) << LastToast();
   EXPECT_EQ(Scene(), "LogOffScene") << "the user may try again";
   EXPECT_EQ(Token(), token);
+  EXPECT_EQ(RemovalsReported(), 0) << "nothing was removed yet";
 
   // A format character from a paste is cleaned away before the length check.
   Type("vertificationCodeText", std::string(settings_test::kSmsCode) + "\xE2\x80\x8B");
   Tap("confirmButton");
   ASSERT_EQ(Scene(), "LoginScene") << LastToast();
   EXPECT_EQ(Token(), "") << "forgotten once the service confirmed";
+  EXPECT_EQ(RemovalsReported(), 1);
   EXPECT_FALSE(SessionAlive(token)) << "the service no longer knows the account";
 }
 

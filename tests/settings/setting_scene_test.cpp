@@ -15,8 +15,10 @@
 #include "scenes/setting/left_button_script.h"
 #include "engine/ui/button.h"
 #include "scenes/setting/question_type_selection.h"
+#include "scenes/setting/setting_canvas_fit.h"
 #include "scenes/setting/setting_color_utils.h"
 #include "scenes/setting/setting_scene.h"
+#include "shell/analytics/analytics_utils.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/show_dialog_manager.h"
 #include "shell/overlay/toast_manager.h"
@@ -59,6 +61,17 @@ TEST(BlankText, OnlySpacesOfAnyKindAreBlank) {
   EXPECT_FALSE(Utils::IsBlank("a"));
 }
 
+TEST(SettingCanvasFit, NarrowScreensScaleByWidthSoNothingOverlaps) {
+  using ScenesScripts::SettingScene::Controllers::SettingCanvasFit;
+  struct Case {
+    int width, height;
+    float match;
+  };
+  const Case cases[] = {{2532, 1170, 1}, {1266, 585, 1}, {2400, 1080, 1}, {1920, 1080, 0}, {1024, 768, 0}, {800, 0, 1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(SettingCanvasFit::MatchFor(c.width, c.height, 2532, 1170), c.match) << c.width << "x" << c.height;
+}
+
 class SettingSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,6 +79,7 @@ class SettingSceneTest : public ::testing::Test {
     ToolsProject::SceneData::Reset();
     ScenesScripts::SettingScene::RegisterSettingScene();
     for (const char* scene : {"LoginScene", "MainChoiceLevelScene"}) engine::SceneRegistry::Register(scene, BuildEmptyScene);
+    ToolAnalytics::AnalyticsUtils::delayedEvents.clear();
   }
   void TearDown() override {
     engine::MusicOutput::Stop();
@@ -104,6 +118,13 @@ class SettingSceneTest : public ::testing::Test {
   bool Visible(std::string_view path) const {
     engine::GameObject* obj = driver.Find(path);
     return obj && HeadlessDriver::IsVisible(obj);
+  }
+  // The "is_on" attribute of the last event of this kind held back for the statistics.
+  static std::string LastIsOn(ToolAnalytics::AnalyticsEvent e) {
+    const auto& held = ToolAnalytics::AnalyticsUtils::delayedEvents;
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+      if (it->event == e) return it->attributes.count("is_on") ? it->attributes.at("is_on") : "<none>";
+    return "<no event>";
   }
   static std::string StoredKinds() { return PrefsUtils::GetPreference(PrefsKey::QuestionTypeSelectionKey, ""); }
 
@@ -223,6 +244,7 @@ TEST_F(SettingSceneTest, SoundSwitchesAreOnWhenTheirFeatureIsOff) {
   Tap("musicForegroundToggleController");
   EXPECT_TRUE(PrefsUtils::GetPreference(PrefsKey::SoundEffectKey, false));
   EXPECT_TRUE(Clicked()) << "effects back on: the switch clicks";
+  EXPECT_EQ(LastIsOn(ToolAnalytics::AnalyticsEvent::SettingSceneClickForegroundMusic), "True");
   Tap("musicForegroundToggleController");
   EXPECT_FALSE(PrefsUtils::GetPreference(PrefsKey::SoundEffectKey, true));
   EXPECT_FALSE(player->audioSource->isPlaying()) << "effects off: no click";
@@ -231,6 +253,7 @@ TEST_F(SettingSceneTest, SoundSwitchesAreOnWhenTheirFeatureIsOff) {
   Tap("musicBgToggleController");
   EXPECT_FALSE(PrefsUtils::GetPreference(PrefsKey::BackgroundMusicKey, true));
   EXPECT_FALSE(engine::MusicOutput::IsPlaying());
+  EXPECT_EQ(LastIsOn(ToolAnalytics::AnalyticsEvent::SettingSceneClickBgMusic), "False") << "the music's new state";
   EXPECT_TRUE(Clicked());
   Tap("musicBgToggleController");
   EXPECT_TRUE(PrefsUtils::GetPreference(PrefsKey::BackgroundMusicKey, false));
@@ -239,9 +262,11 @@ TEST_F(SettingSceneTest, SoundSwitchesAreOnWhenTheirFeatureIsOff) {
   Tap("musicChineseToggleController");
   EXPECT_FALSE(PrefsUtils::GetPreference(PrefsKey::ChinesePlayKey, true));
   EXPECT_EQ(LastToast(), "已设置不进行播放中文");
+  EXPECT_EQ(LastIsOn(ToolAnalytics::AnalyticsEvent::SettingSceneClickChineseMusic), "False");
   Tap("musicChineseToggleController");
   EXPECT_TRUE(PrefsUtils::GetPreference(PrefsKey::ChinesePlayKey, false));
   EXPECT_EQ(LastToast(), "已设置播放中文");
+  EXPECT_EQ(LastIsOn(ToolAnalytics::AnalyticsEvent::SettingSceneClickChineseMusic), "True");
 }
 
 TEST_F(SettingSceneTest, SignOutKeepsTheTokenUntilConfirmed) {
