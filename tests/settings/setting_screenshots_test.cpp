@@ -6,7 +6,9 @@
 #include <string>
 
 #include "scenes/log_off/log_off_scene.h"
+#include "engine/ui/button.h"
 #include "scenes/setting/setting_scene.h"
+#include "shell/dialogs/show_dialog_manager.h"
 #include "tests/client/screenshot_folder.h"
 #include "tests/settings/settings_service.h"
 
@@ -51,6 +53,13 @@ TEST_F(SettingScreenshots, BothTabsAndEveryDialog) {
   Type("inputText", "希望多一些动物单词，还想要恐龙的图片！");
   Shot("setting_advice.png");
   Tap("AdviceDialog/dialog/panel/cancelButton");
+
+  Tap("quitAccountButton");
+  Shot("setting_quit_account.png");
+  ASSERT_TRUE(driver.Tap(ScenesScripts::Public::ShowDialogManager::Instance->quitButton->gameObject()));
+  Tap("logoffButton");
+  Shot("setting_log_off_confirm.png");
+  ASSERT_TRUE(driver.Tap(ScenesScripts::Public::ShowDialogManager::Instance->quitButton->gameObject()));
 
   Tap("gameSettingButton");
   Tap("chinese2EnglishMyToggleController");

@@ -224,6 +224,17 @@ TEST_F(SettingServiceTest, OnAPhoneAboutUsOpensTheWebPageScene) {
   EXPECT_EQ(SceneData::JumpUrlTitle, "隐私政策");
 }
 
+TEST_F(SettingServiceTest, AnExpiredSignInEndsOnTheLoginScreen) {
+  Open("SettingScene");
+  data.SetToken("ffffffffffffffffffffffffffffffff");  // a token the service never issued
+  Tap("changeNickNameButton");
+  Type("nickNameInput", "小星星");
+  Tap("ChangeNickNameDialog/dialog/panel/confirmButton");
+  EXPECT_EQ(Scene(), "LoginScene");
+  EXPECT_EQ(LastToast(), "token已经过期");
+  EXPECT_NE(SceneData::UserInfoResponseData->nickName, "小星星");
+}
+
 class SettingUpdateTest : public SettingServiceTest {
  protected:
   SettingUpdateTest()
