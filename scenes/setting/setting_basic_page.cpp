@@ -117,7 +117,7 @@ engine::Button* MenuItem(GameObject* row, const std::string& field, const std::s
 
 void BuildMenuRow(GameObject* page, Manager::SettingManager* manager) {
   // Right below the cards: on taller screens the free space stays at the bottom.
-  GameObject* view = Ui::Anchored("scrollView", page, {0, 1}, {1, 1}, {0, -kTopRowHeight - 22 - kMenuRowHeight},
+  GameObject* view = Ui::Anchored("scrollRect", page, {0, 1}, {1, 1}, {0, -kTopRowHeight - 22 - kMenuRowHeight},
                                   {0, -kTopRowHeight - 22});
   view->AddComponent<engine::Image>()->SetColor(engine::Color::clear());  // drags start anywhere in the row
   view->AddComponent<engine::RectMask2D>();

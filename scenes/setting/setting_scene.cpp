@@ -37,6 +37,7 @@ constexpr float kTopBand = 210;
 constexpr float kMargin = 48;
 constexpr float kColumnWidth = 430;
 
+// Both tabs are named after the controller's list: "leftButtons" #1 and #2.
 LeftButtonScript* BuildTab(GameObject* column, const std::string& name, const std::string& caption, int type,
                            float y) {
   GameObject* tab = Pinned(name, column, {0.5f, 1}, {0, y}, {360, 150});
@@ -94,8 +95,8 @@ void BuildSettingScene() {
   Ui::AddImage(content, Art("panel"), true);
 
   auto* tabs = column->AddComponent<Controllers::AllLeftButtonController>();
-  tabs->leftButtons.push_back(BuildTab(column, "basicSettingButton", "基础设置", LeftButtonScript::BasicSetting, -50));
-  tabs->leftButtons.push_back(BuildTab(column, "gameSettingButton", "游戏设置", LeftButtonScript::GameSetting, -230));
+  tabs->leftButtons.push_back(BuildTab(column, "leftButtons", "基础设置", LeftButtonScript::BasicSetting, -50));
+  tabs->leftButtons.push_back(BuildTab(column, "leftButtons", "游戏设置", LeftButtonScript::GameSetting, -230));
   tabs->mainBasicSettingPage = Parts::BuildBasicPage(content, manager);
   tabs->mainGameSettingPage = Parts::BuildGamePage(content);
 

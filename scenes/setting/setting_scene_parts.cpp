@@ -44,7 +44,7 @@ Public::MyToggleController* CheckToggle(GameObject* parent, const std::string& f
   GameObject* root = Pinned(field, parent, {0, 1}, position, {width, 100});
   auto* hitArea = root->AddComponent<engine::Image>();
   hitArea->SetColor(engine::Color::clear());
-  engine::Image* box = Ui::AddImage(Pinned("checkBox", root, {0, 0.5f}, {0, 0}, {92, 92}), Art("check_off"));
+  engine::Image* box = Ui::AddImage(Pinned("toggleImage", root, {0, 0.5f}, {0, 0}, {92, 92}), Art("check_off"));
   box->SetRaycastTarget(false);
   engine::Text* label = Ui::AddText(Pinned("toggleText", root, {0, 0.5f}, {116, 0}, {width - 116, 100}), caption, 52,
                                     SettingColorUtils::OptionOnColor, TextAnchor::MiddleLeft, true);

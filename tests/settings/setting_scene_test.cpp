@@ -102,11 +102,11 @@ class SettingSceneTest : public ::testing::Test {
     MyToggleController* t = Toggle(path);
     return t && t->toggle->isOn();
   }
-  void Tap(std::string_view path) {
+  void Tap(std::string_view path, int k = 1) {
     AudioManager::StopPlaySound();
-    engine::GameObject* obj = driver.Find(path);
-    ASSERT_NE(obj, nullptr) << path;
-    ASSERT_TRUE(driver.Tap(obj)) << path;
+    engine::GameObject* obj = driver.Find(path, k);
+    ASSERT_NE(obj, nullptr) << path << "#" << k;
+    ASSERT_TRUE(driver.Tap(obj)) << path << "#" << k;
     driver.Step();
   }
   bool Clicked() const {
@@ -138,29 +138,29 @@ TEST_F(SettingSceneTest, OneTabIsAlwaysOnAndChoosesThePage) {
   EXPECT_EQ(ToolsProject::SceneData::FromScene, "SettingScene");
   EXPECT_TRUE(Visible("mainBasicSettingPage"));
   EXPECT_FALSE(Visible("mainGameSettingPage"));
-  auto tab = [&](const char* name) { return driver.Find(name)->GetComponent<ItemScripts::Setting::LeftButtonScript>(); };
-  EXPECT_TRUE(tab("basicSettingButton")->toggle->isOn());
+  auto tab = [&](int k) { return driver.Find("leftButtons", k)->GetComponent<ItemScripts::Setting::LeftButtonScript>(); };
+  EXPECT_TRUE(tab(1)->toggle->isOn());
   EXPECT_FALSE(Clicked()) << "the first tab is chosen silently";
 
-  Tap("gameSettingButton");
+  Tap("leftButtons", 2);
   EXPECT_TRUE(Visible("mainGameSettingPage"));
   EXPECT_FALSE(Visible("mainBasicSettingPage"));
   EXPECT_TRUE(Clicked());
-  EXPECT_FALSE(tab("basicSettingButton")->toggle->isOn());
-  EXPECT_EQ(tab("gameSettingButton")->labelText->color(),
+  EXPECT_FALSE(tab(1)->toggle->isOn());
+  EXPECT_EQ(tab(2)->labelText->color(),
             ScenesScripts::SettingScene::Utils::SettingColorUtils::LeftButtonSelectedTextColor);
 
-  Tap("gameSettingButton");
-  EXPECT_TRUE(tab("gameSettingButton")->toggle->isOn()) << "tapping the chosen tab keeps it chosen";
+  Tap("leftButtons", 2);
+  EXPECT_TRUE(tab(2)->toggle->isOn()) << "tapping the chosen tab keeps it chosen";
   EXPECT_TRUE(Visible("mainGameSettingPage"));
-  Tap("basicSettingButton");
+  Tap("leftButtons", 1);
   EXPECT_TRUE(Visible("mainBasicSettingPage"));
-  EXPECT_FALSE(tab("gameSettingButton")->toggle->isOn());
+  EXPECT_FALSE(tab(2)->toggle->isOn());
 }
 
 TEST_F(SettingSceneTest, QuestionKindsAreStoredCapitalisedAndTheLastCannotBeTurnedOff) {
   Open();
-  Tap("gameSettingButton");
+  Tap("leftButtons", 2);
   EXPECT_TRUE(IsOn("english2ChineseMyToggleController"));
   EXPECT_TRUE(IsOn("chinese2EnglishMyToggleController"));
   EXPECT_TRUE(IsOn("wordSpellMyToggleController"));
@@ -183,7 +183,7 @@ TEST_F(SettingSceneTest, QuestionKindsAreStoredCapitalisedAndTheLastCannotBeTurn
 TEST_F(SettingSceneTest, StoredKindsInAnyCaseShowOnTheirToggles) {
   PrefsUtils::SetPreference(PrefsKey::QuestionTypeSelectionKey, "false,TRUE,False");
   Open();
-  Tap("gameSettingButton");
+  Tap("leftButtons", 2);
   EXPECT_FALSE(IsOn("english2ChineseMyToggleController"));
   EXPECT_TRUE(IsOn("chinese2EnglishMyToggleController"));
   EXPECT_FALSE(IsOn("wordSpellMyToggleController"));
@@ -192,7 +192,7 @@ TEST_F(SettingSceneTest, StoredKindsInAnyCaseShowOnTheirToggles) {
 TEST_F(SettingSceneTest, QuestionCardsHideTheirKindsAndWaitTogglesAreStored) {
   PrefsUtils::SetPreference(PrefsKey::IsShowQuestionCardKey, false);
   Open();
-  Tap("gameSettingButton");
+  Tap("leftButtons", 2);
   EXPECT_FALSE(IsOn("showQuestionMyToggleController"));
   EXPECT_FALSE(Visible("questionPanel")) << "no question cards, no kinds to choose";
 
@@ -212,7 +212,7 @@ TEST_F(SettingSceneTest, QuestionCardsHideTheirKindsAndWaitTogglesAreStored) {
 TEST_F(SettingSceneTest, SnakeSpeedHasExactlyOneChoice) {
   PrefsUtils::SetPreference(PrefsKey::WordSnakeSpeedKey, 7);
   Open();
-  Tap("gameSettingButton");
+  Tap("leftButtons", 2);
   auto chosen = [&] {
     std::string on;
     for (const char* name : {"lowSpeedMyToggleController", "mediumSpeedMyToggleController", "fastSpeedMyToggleController"})

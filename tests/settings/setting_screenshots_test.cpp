@@ -61,7 +61,7 @@ TEST_F(SettingScreenshots, BothTabsAndEveryDialog) {
   Shot("setting_log_off_confirm.png");
   ASSERT_TRUE(driver.Tap(ScenesScripts::Public::ShowDialogManager::Instance->quitButton->gameObject()));
 
-  Tap("gameSettingButton");
+  Tap("leftButtons", 2);
   Tap("chinese2EnglishMyToggleController");
   Shot("setting_game.png");
 }
