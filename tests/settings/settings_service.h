@@ -1,15 +1,8 @@
 #pragma once
-// The settings screens against the real content service: wordtrail-content as a child
-// process on a port of its own choosing (extra flags per test), a signed-in user whose
-// profile is in SceneData, and the helpers the scene tests share.
+// The settings screens against the real content service: a signed-in user whose profile
+// is in SceneData, and the helpers the scene tests share.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,81 +22,27 @@
 #include "shell/scene/scene_data.h"
 #include "shell/startup/persistent_objects.h"
 #include "tests/client/client_test_support.h"
-
-extern char** environ;
+#include "tests/support/content_service_process.h"
 
 namespace settings_test {
 
-inline constexpr const char* kSmsCode = "246810";
-
-class ContentService {
- public:
-  explicit ContentService(std::vector<std::string> extra = {}) {
-    const std::string binary = WORDTRAIL_BINARY_DIR "/content_service/wordtrail-content";
-    if (!std::filesystem::exists(binary)) return;
-    int out[2];
-    if (::pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> args = {binary, "--port", "0", "--db", ":memory:", "--dev-sms-code", kSmsCode, "--quiet"};
-    // Avatar pictures when this build has made the sample media (content_media).
-    const std::string media = WORDTRAIL_BINARY_DIR "/content_service/media";
-    if (std::filesystem::is_directory(media)) args.insert(args.end(), {"--media-dir", media});
-    args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const int spawned = posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    if (spawned != 0) {
-      pid_ = -1;
-      ::close(out[0]);
-      return;
-    }
-    stream_ = ::fdopen(out[0], "r");
-    char line[256];
-    while (std::fgets(line, sizeof line, stream_)) {
-      const std::string text = line;
-      const auto at = text.find("listening on ");
-      if (at == std::string::npos) continue;
-      url_ = text.substr(at + 13);
-      while (!url_.empty() && (url_.back() == '\n' || url_.back() == '\r')) url_.pop_back();
-      break;
-    }
-  }
-  ~ContentService() {
-    if (pid_ > 0) {
-      // An in-memory service has nothing to save, and a polite stop would wait out the
-      // client's kept-alive connection.
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (stream_) std::fclose(stream_);
-  }
-  ContentService(const ContentService&) = delete;
-  ContentService& operator=(const ContentService&) = delete;
-
-  const std::string& url() const { return url_; }
-
- private:
-  pid_t pid_ = -1;
-  FILE* stream_ = nullptr;
-  std::string url_;
-};
+inline constexpr const char* kSmsCode = test_support::kSmsCode;
 
 struct Host : engine::Component {};
 
 inline void BuildEmptyScene() { engine::GameObject::CreateUI("Canvas"); }
 
-// One service per set of flags for the whole run (each start and stop costs seconds);
-// every test signs in with a phone number of its own, so no test sees another's account.
-inline ContentService& SharedService(const std::vector<std::string>& flags) {
-  static std::map<std::vector<std::string>, std::unique_ptr<ContentService>> services;
+// One service per set of flags for the whole run, with the sample avatars when this
+// build has made them; every test signs in with a phone number of its own, so no test
+// sees another's account.
+inline test_support::ContentServiceProcess& SharedService(const std::vector<std::string>& flags) {
+  static std::map<std::vector<std::string>, std::unique_ptr<test_support::ContentServiceProcess>> services;
   auto& service = services[flags];
-  if (!service) service = std::make_unique<ContentService>(flags);
+  if (!service) {
+    std::vector<std::string> args = test_support::ContentServiceProcess::SampleMediaArgs();
+    args.insert(args.end(), flags.begin(), flags.end());
+    service = std::make_unique<test_support::ContentServiceProcess>(args);
+  }
   return *service;
 }
 
@@ -188,7 +127,7 @@ class SettingsServiceTest : public ::testing::Test {
   }
   std::string Token() const { return ToolsPrefs::PrefsUtils::ReadStoredString(ToolsPrefs::PrefsKey::TokenKey, ""); }
 
-  ContentService& service;
+  test_support::ContentServiceProcess& service;
   const std::string phone = NextPhone();
   client_test::DataFolder data;
   engine::testing::HeadlessDriver driver;
