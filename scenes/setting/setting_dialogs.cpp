@@ -51,14 +51,14 @@ GameObject* Card(GameObject* dialog, Vec2 size, const std::string& title) {
 
 // A white rounded box holding a text field named `field`.
 engine::InputField* FieldBox(GameObject* card, const std::string& field, const std::string& hint, Vec2 position,
-                             Vec2 size, int characterLimit, bool wrap) {
+                             Vec2 size, int characterLimit, bool wrap, int fontSize = 54) {
   GameObject* box = Ui::Centred(field + "Box", card, position, size);
   Ui::AddImage(box, Art("input"), true)->SetRaycastTarget(false);
   GameObject* fieldObj = Ui::Anchored(field, box, {0, 0}, {1, 1}, {40, 16}, {-40, -16});
   fieldObj->AddComponent<engine::Image>()->SetColor(engine::Color::clear());
   const TextAnchor alignment = wrap ? TextAnchor::UpperLeft : TextAnchor::MiddleLeft;
-  engine::Text* text = Ui::AddText(Ui::Filling("Text", fieldObj), "", 54, SettingColorUtils::TextColor, alignment);
-  engine::Text* placeholder = Ui::AddText(Ui::Filling("Placeholder", fieldObj), hint, 54, kHint, alignment);
+  engine::Text* text = Ui::AddText(Ui::Filling("Text", fieldObj), "", fontSize, SettingColorUtils::TextColor, alignment);
+  engine::Text* placeholder = Ui::AddText(Ui::Filling("Placeholder", fieldObj), hint, fontSize, kHint, alignment);
   for (engine::Text* t : {text, placeholder})
     t->SetHorizontalOverflow(wrap ? engine::HorizontalWrapMode::Wrap : engine::HorizontalWrapMode::Overflow);
   auto* input = fieldObj->AddComponent<engine::InputField>();
@@ -134,8 +134,9 @@ void BuildAdviceDialog(GameObject* canvas) {
   auto* controller = holder->AddComponent<Controllers::AdviceDialogController>();
   GameObject* dialog = Look::CreateBackdrop("dialog", holder);
   GameObject* card = Card(dialog, {1500, 820}, "意见反馈");
+  // As much as the box shows: six wrapped lines.
   controller->inputText =
-      FieldBox(card, "inputText", "写下你的想法或建议，我们会认真阅读哦", {0, 60}, {1280, 380}, 500, true);
+      FieldBox(card, "inputText", "写下你的想法或建议，我们会认真阅读哦", {0, 70}, {1280, 410}, 150, true, 48);
   CancelAndConfirm(card, -260, controller->cancelButton, controller->confirmButton);
   controller->dialog = dialog;
 }
