@@ -17,7 +17,7 @@
 #include "quiz/choice_answer/instrument_top_controller.h"
 #include "shell/dialogs/dialog_look.h"
 #include "shell/game_frame/game_frame.h"
-#include "shell/game_frame/ui_parts.h"
+#include "shell/ui/ui_parts.h"
 #include "shell/panels/game_question_answer_progress_set_controller.h"
 
 namespace ScenesScripts::ChoiceAnswerScene {
@@ -52,7 +52,7 @@ void BuildProgress(GameObject* topPanel) {
 }
 
 void BuildOption(GameObject* parent) {
-  GameObject* obj = Node("answerButton", parent, {0, 0});
+  GameObject* obj = Centred("answerButton", parent, {}, {0, 0});
   auto* item = obj->AddComponent<ItemScripts::ChoiceAnswer::ChoiceAnswerItemScript>();
   item->answerButton = MakeButton(obj, ItemScripts::ChoiceAnswer::ChoiceAnswerItemScript::NormalBackground, true);
   item->answerBgImage = obj->GetComponent<engine::Image>();
@@ -78,7 +78,7 @@ void BuildQuestionPanel(GameObject* content) {
   rows->spacing = 40;
   rows->childControlWidth = rows->childControlHeight = true;
   for (int row = 0; row < kOptionCount / 2; ++row) {
-    GameObject* line = Node("optionRow", options, {0, 0});
+    GameObject* line = Centred("optionRow", options, {}, {0, 0});
     auto* columns = line->AddComponent<engine::HorizontalLayoutGroup>();
     columns->spacing = 60;
     columns->childControlWidth = columns->childControlHeight = true;

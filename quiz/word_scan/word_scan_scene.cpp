@@ -20,7 +20,7 @@
 #include "quiz/word_scan/word_scan_manager.h"
 #include "quiz/word_scan/word_scan_panel_controller.h"
 #include "shell/game_frame/game_frame.h"
-#include "shell/game_frame/ui_parts.h"
+#include "shell/ui/ui_parts.h"
 #include "shell/panels/my_toggle_controller.h"
 #include "shell/pool/object_pool_tag.h"
 
@@ -45,7 +45,7 @@ engine::Button* RoundButton(const std::string& name, GameObject* parent, const s
 // A pill toggle with its label; on shows the pink picture and white text.
 MyToggleController* HideToggle(const std::string& name, const std::string& labelName, GameObject* parent,
                                const std::string& caption, engine::Text** label) {
-  GameObject* obj = Node(name, parent, {360, 110});
+  GameObject* obj = Centred(name, parent, {}, {360, 110});
   auto* image = AddImage(obj, "Images/WordScanPage/toggle_off", true);
   auto* toggle = obj->AddComponent<engine::Toggle>();
   toggle->transition = engine::Selectable::Transition::None;
@@ -107,13 +107,13 @@ void BuildListPage(GameObject* page) {
 
 // A block of the detail column with a fixed height.
 GameObject* Block(const std::string& name, GameObject* parent, float height) {
-  GameObject* obj = Node(name, parent, {0, height});
+  GameObject* obj = Centred(name, parent, {}, {0, height});
   obj->AddComponent<engine::LayoutElement>()->preferredHeightValue = height;
   return obj;
 }
 
 engine::Text* Line(const std::string& name, GameObject* parent, int fontSize, engine::Color color, bool bold = false) {
-  return AddText(Node(name, parent, {0, 0}), "", fontSize, color, TextAnchor::MiddleLeft, bold);
+  return AddText(Centred(name, parent, {}, {0, 0}), "", fontSize, color, TextAnchor::MiddleLeft, bold);
 }
 
 void BuildDetailPage(GameObject* page) {

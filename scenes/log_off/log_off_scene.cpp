@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "scenes/log_off/log_off_scene_manager.h"
 #include "shell/dialogs/dialog_look.h"
-#include "shell/startup/front_ui.h"
+#include "shell/ui/ui_parts.h"
 #include "shell/startup/persistent_objects.h"
 
 namespace ScenesScripts::LogOffScene {
@@ -18,7 +18,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 namespace Look = Public::DialogLook;
-namespace Ui = Public::FrontUi;
+namespace Ui = Public::UiParts;
 
 constexpr Color kInk = Color::FromBytes(92, 52, 20);
 constexpr Color kWarning = Color::FromBytes(211, 47, 47);

@@ -9,14 +9,14 @@
 #include "shell/motion/scene_object_utils.h"
 #include "shell/pool/object_pool_manager.h"
 #include "shell/pool/object_pool_tag.h"
-#include "shell/startup/front_ui.h"
+#include "shell/ui/ui_parts.h"
 
 namespace ScenesScripts::SettingScene::Controllers {
 
 using ItemScripts::Setting::AvatarParentImageScript;
 using Tools::ObjectPoolManager;
 using Tools::ObjectPoolTag;
-namespace Ui = Public::FrontUi;
+namespace Ui = Public::UiParts;
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "scenes/setting/setting_scene_parts.h"
 #include "shell/dialogs/dialog_look.h"
 #include "shell/panels/my_toggle_controller.h"
-#include "shell/startup/front_ui.h"
+#include "shell/ui/ui_parts.h"
 
 namespace ScenesScripts::SettingScene::Parts {
 namespace {
@@ -31,7 +31,7 @@ using engine::Vec2;
 using ItemScripts::Setting::ItemButtonScript;
 using Utils::SettingColorUtils;
 namespace Look = Public::DialogLook;
-namespace Ui = Public::FrontUi;
+namespace Ui = Public::UiParts;
 
 constexpr float kTopRowHeight = 440;
 constexpr float kMenuRowHeight = 370;

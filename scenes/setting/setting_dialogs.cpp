@@ -18,7 +18,7 @@
 #include "scenes/setting/setting_color_utils.h"
 #include "scenes/setting/setting_scene_parts.h"
 #include "shell/dialogs/dialog_look.h"
-#include "shell/startup/front_ui.h"
+#include "shell/ui/ui_parts.h"
 
 namespace ScenesScripts::SettingScene::Parts {
 namespace {
@@ -28,7 +28,7 @@ using engine::TextAnchor;
 using engine::Vec2;
 using Utils::SettingColorUtils;
 namespace Look = Public::DialogLook;
-namespace Ui = Public::FrontUi;
+namespace Ui = Public::UiParts;
 
 constexpr int kSettingDialogCanvasOrder = Look::kDialogCanvasOrder - 50;
 constexpr engine::Color kHint = engine::Color::FromBytes(176, 160, 140);

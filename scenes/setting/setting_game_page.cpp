@@ -10,7 +10,7 @@
 #include "scenes/setting/word_fishing_game_setting_controller.h"
 #include "scenes/setting/word_quimble_game_setting_controller.h"
 #include "scenes/setting/word_snake_game_setting_controller.h"
-#include "shell/startup/front_ui.h"
+#include "shell/ui/ui_parts.h"
 
 namespace ScenesScripts::SettingScene::Parts {
 namespace {
@@ -19,7 +19,7 @@ using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vec2;
 using Utils::SettingColorUtils;
-namespace Ui = Public::FrontUi;
+namespace Ui = Public::UiParts;
 
 constexpr float kCardGameHeight = 420;
 constexpr float kRowGap = 30;

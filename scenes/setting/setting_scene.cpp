@@ -17,7 +17,7 @@
 #include "scenes/setting/setting_manager.h"
 #include "scenes/setting/setting_scene_parts.h"
 #include "shell/dialogs/dialog_builders.h"
-#include "shell/startup/front_ui.h"
+#include "shell/ui/ui_parts.h"
 #include "shell/startup/persistent_objects.h"
 
 namespace ScenesScripts::SettingScene {
@@ -30,7 +30,7 @@ using ItemScripts::Setting::LeftButtonScript;
 using Parts::Art;
 using Parts::Pinned;
 using Utils::SettingColorUtils;
-namespace Ui = Public::FrontUi;
+namespace Ui = Public::UiParts;
 
 // The column of tabs and the content panel share the space below the title.
 constexpr float kTopBand = 210;

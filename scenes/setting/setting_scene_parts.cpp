@@ -7,7 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "scenes/setting/setting_color_utils.h"
 #include "shell/panels/my_toggle_controller.h"
-#include "shell/startup/front_ui.h"
+#include "shell/ui/ui_parts.h"
 
 namespace ScenesScripts::SettingScene::Parts {
 
@@ -15,7 +15,7 @@ using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vec2;
 using Utils::SettingColorUtils;
-namespace Ui = Public::FrontUi;
+namespace Ui = Public::UiParts;
 
 std::string Art(const std::string& name) { return "Images/SettingPage/" + name; }
 

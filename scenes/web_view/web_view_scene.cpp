@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "scenes/web_view/web_view_manager.h"
-#include "shell/startup/front_ui.h"
+#include "shell/ui/ui_parts.h"
 #include "shell/startup/persistent_objects.h"
 
 namespace ScenesScripts::WebViewScene {
@@ -14,7 +14,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
-namespace Ui = Public::FrontUi;
+namespace Ui = Public::UiParts;
 
 // The web view's insets (80 and 114 pixels of its 1624 x 750 layout) in canvas units
 // of the 2532 x 1170 reference; both scale by height, so they line up on any screen.

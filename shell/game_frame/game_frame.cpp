@@ -10,7 +10,7 @@
 #include "shell/audio/sound_setting_dialog_manager.h"
 #include "shell/audio/top_panel_sound_controller.h"
 #include "shell/dialogs/dialog_builders.h"
-#include "shell/game_frame/ui_parts.h"
+#include "shell/ui/ui_parts.h"
 #include "shell/startup/persistent_objects.h"
 
 namespace ScenesScripts::Public {

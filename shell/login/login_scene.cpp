@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "shell/login/login_manager.h"
-#include "shell/startup/front_ui.h"
+#include "shell/ui/ui_parts.h"
 #include "shell/startup/persistent_objects.h"
 
 namespace ScenesScripts::LoginScene {
@@ -20,7 +20,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vec2;
-namespace Ui = Public::FrontUi;
+namespace Ui = Public::UiParts;
 
 constexpr Color kInk = Color::FromBytes(48, 56, 120);
 constexpr Color kHint = Color::FromBytes(160, 164, 190);

@@ -6,7 +6,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "shell/dialogs/dialog_builders.h"
-#include "shell/startup/front_ui.h"
+#include "shell/ui/ui_parts.h"
 #include "shell/startup/persistent_objects.h"
 #include "shell/startup/show_read_private_authority_dialog_controller.h"
 #include "shell/startup/splash_manager.h"
@@ -17,7 +17,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
-namespace Ui = Public::FrontUi;
+namespace Ui = Public::UiParts;
 
 std::string Art(const char* name) { return std::string("Images/Splash/") + name; }
 

@@ -1,4 +1,4 @@
-#include "shell/startup/front_ui.h"
+#include "shell/ui/ui_parts.h"
 
 #include "engine/core/canvas.h"
 #include "engine/core/rect_transform.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-namespace ScenesScripts::Public::FrontUi {
+namespace ScenesScripts::Public::UiParts {
 
 using engine::GameObject;
 
@@ -28,6 +28,16 @@ GameObject* Centred(const std::string& name, GameObject* parent, engine::Vec2 po
   return obj;
 }
 
+GameObject* Placed(const std::string& name, GameObject* parent, engine::Vec2 topLeft, engine::Vec2 size) {
+  GameObject* obj = GameObject::CreateUI(name, parent);
+  engine::RectTransform* rect = obj->rectTransform();
+  rect->SetAnchors({0, 1}, {0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition({topLeft.x, -topLeft.y});
+  return obj;
+}
+
 GameObject* Anchored(const std::string& name, GameObject* parent, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
                      engine::Vec2 offsetMin, engine::Vec2 offsetMax) {
   GameObject* obj = GameObject::CreateUI(name, parent);
@@ -38,15 +48,24 @@ GameObject* Anchored(const std::string& name, GameObject* parent, engine::Vec2 a
   return obj;
 }
 
+GameObject* Sized(const std::string& name, GameObject* parent, engine::Vec2 anchor, engine::Vec2 position,
+                  engine::Vec2 size) {
+  GameObject* obj = Anchored(name, parent, anchor, anchor);
+  obj->rectTransform()->SetSizeDelta(size);
+  obj->rectTransform()->SetAnchoredPosition(position);
+  return obj;
+}
+
 GameObject* Filling(const std::string& name, GameObject* parent) {
   GameObject* obj = GameObject::CreateUI(name, parent);
   obj->rectTransform()->Stretch();
   return obj;
 }
 
-engine::Image* AddImage(GameObject* obj, const std::string& path, bool sliced) {
+engine::Image* AddImage(GameObject* obj, const std::string& path, bool sliced, engine::Color color) {
   auto* image = obj->AddComponent<engine::Image>();
   image->SetSprite(engine::Resources::LoadSprite(path));
+  image->SetColor(color);
   if (sliced) image->SetType(engine::Image::Type::Sliced);
   return image;
 }
@@ -68,16 +87,21 @@ engine::Text* Label(GameObject* parent, const std::string& name, const std::stri
   return AddText(Filling(name, parent), value, size, color, alignment, bold);
 }
 
-engine::Button* CaptionButton(GameObject* obj, const std::string& picture, const std::string& caption, int fontSize,
-                              engine::Color outline) {
-  AddImage(obj, picture, true);
+engine::Button* MakeButton(GameObject* obj, const std::string& picture, bool sliced) {
+  AddImage(obj, picture, sliced);
   auto* button = obj->AddComponent<engine::Button>();
   button->colors.pressedColor = engine::Color::FromBytes(215, 215, 215);
-  engine::Text* text =
-      Label(obj, "buttonText", caption, fontSize, engine::Color::white(), engine::TextAnchor::MiddleCenter, true);
+  return button;
+}
+
+engine::Button* CaptionButton(GameObject* obj, const std::string& picture, const std::string& caption,
+                              int fontSize, engine::Color outline) {
+  engine::Button* button = MakeButton(obj, picture, true);
+  engine::Text* text = Label(obj, "buttonText", caption, fontSize, engine::Color::white(),
+                             engine::TextAnchor::MiddleCenter, true);
   text->SetOutlineColor(outline);
   text->SetOutlineWidth(3);
   return button;
 }
 
-}  // namespace ScenesScripts::Public::FrontUi
+}  // namespace ScenesScripts::Public::UiParts

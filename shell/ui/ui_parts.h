@@ -1,7 +1,7 @@
 #pragma once
-// Small builders for screen items, shared by the game scenes: nodes placed by their
-// top-left corner or by anchors, pictures, labels and picture buttons. Sizes are canvas
-// units of the 2532 x 1170 reference screen.
+// Builders for screen items, shared by every screen: the canvas, nodes placed by their
+// centre, top-left corner or anchors, pictures, labels and picture buttons. Sizes are
+// canvas units of the 2532 x 1170 reference screen.
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -16,8 +16,12 @@ class Text;
 
 namespace ScenesScripts::Public::UiParts {
 
-// A centred node of `size`.
-engine::GameObject* Node(const std::string& name, engine::GameObject* parent, engine::Vec2 size);
+// The screen's canvas, scaled from the reference size by height.
+engine::GameObject* ScreenCanvas(const std::string& name = "Canvas");
+
+// A node of `size` centred on the point `position` units from the parent's centre.
+engine::GameObject* Centred(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                            engine::Vec2 size);
 // A node whose top-left corner sits `topLeft` units from the parent's top-left corner.
 engine::GameObject* Placed(const std::string& name, engine::GameObject* parent, engine::Vec2 topLeft,
                            engine::Vec2 size);
@@ -33,15 +37,17 @@ engine::GameObject* Filling(const std::string& name, engine::GameObject* parent)
 // A picture by resource path; sliced pictures keep their rounded corners at any size.
 engine::Image* AddImage(engine::GameObject* obj, const std::string& path, bool sliced = false,
                         engine::Color color = engine::Color::white());
+// Text that lets taps through to what lies beneath.
 engine::Text* AddText(engine::GameObject* obj, const std::string& value, int size, engine::Color color,
                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
 // A label filling `parent`.
 engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& value, int size,
                     engine::Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                     bool bold = false);
+
 // A picture button on `obj`; it darkens while pressed.
 engine::Button* MakeButton(engine::GameObject* obj, const std::string& picture, bool sliced = false);
-// A picture button with a bold white caption named "buttonText".
+// A sliced picture button with a bold white caption (object "buttonText") outlined in `outline`.
 engine::Button* CaptionButton(engine::GameObject* obj, const std::string& picture, const std::string& caption,
                               int fontSize, engine::Color outline);
 
