@@ -23,9 +23,11 @@ struct AtlasState {
   std::uint64_t nextPageId = 1;
 };
 
+// Never destroyed: the pages live as long as the process, and glyphs may still be
+// looked up while other statics are torn down.
 AtlasState& State() {
-  static AtlasState state;
-  return state;
+  static AtlasState* state = new AtlasState;
+  return *state;
 }
 
 // Finds room for a w × h bitmap, opening a new page when the last one is full.

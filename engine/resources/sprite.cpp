@@ -60,7 +60,9 @@ SDL_Surface* ImageSource::Rasterise(int width, int height) const {
     const int w = std::max(width, static_cast<int>(std::ceil(width_ * scale - 0.01)));
     const int h = std::max(height, static_cast<int>(std::ceil(height_ * scale - 0.01)));
     SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
-    SDL_Surface* raster = ToArgb(IMG_LoadSizedSVG_RW(rw, w, h));
+    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, w, h);  // leaves the stream open
+    SDL_RWclose(rw);
+    SDL_Surface* raster = ToArgb(loaded);
     if (!raster || (raster->w == width && raster->h == height)) return raster;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out) {

@@ -272,9 +272,10 @@ TEST_F(FrontScenesTest, OpeningALevelShowsEveryGameAndPlayingOneUnlocksTheNext) 
   Tap("wordSnakeGameItemScript");
   EXPECT_EQ(LastToast(), "该游戏即将开放");
   EXPECT_EQ(Scene(), "SelectGameScene");
+  const std::string scanGameId = scan->gameId;  // the tile goes with the menu
   Tap("wordScanGameItemScript");
   EXPECT_EQ(Scene(), "WordScanScene");
-  EXPECT_EQ(SceneData::GameId, scan->gameId);
+  EXPECT_EQ(SceneData::GameId, scanGameId);
 }
 
 TEST_F(FrontScenesTest, ALevelWithoutWordsStaysOnTheMap) {

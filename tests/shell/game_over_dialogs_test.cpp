@@ -2,6 +2,8 @@
 // the active scene, both hidden at scene start; and their screenshots.
 #include <gtest/gtest.h>
 
+#include "engine/core/ref.h"
+
 #include <filesystem>
 
 #include "engine/core/scene_manager.h"
@@ -54,8 +56,9 @@ TEST_F(GameOverDialogsTest, WinDialogShowsTheGemsAndReturnsToTheGameMenu) {
 
   int returns = 0;
   win->returnBackCallback = [&] { ++returns; };
+  engine::Ref<ShowWinDialogManager> winRef(win);  // the scene load may already have ended it
   ASSERT_TRUE(driver.Tap(driver.Find("returnBackButton")));
-  EXPECT_FALSE(win->IsShowing());
+  EXPECT_TRUE(!winRef || !winRef->IsShowing());
   EXPECT_EQ(returns, 1);
   driver.Step();
   EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "SelectGameScene");
