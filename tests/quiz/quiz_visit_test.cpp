@@ -10,6 +10,9 @@
 #include "quiz/choice_answer/choice_answer_scene.h"
 #include "quiz/word_scan/word_scan_manager.h"
 #include "quiz/word_scan/word_scan_scene.h"
+#include "scenes/main_choice_level/choice_level_controller.h"
+#include "scenes/main_choice_level/level_panel_script.h"
+#include "scenes/main_choice_level/main_choice_level_scene.h"
 #include "scenes/select_game/book_set_manager.h"
 #include "scenes/select_game/game_item_script.h"
 #include "scenes/select_game/select_game_scene.h"
@@ -33,6 +36,7 @@ class QuizVisitTest : public quiz_test::QuizServiceTest {
     QuizServiceTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ScenesScripts::SelectGameScene::RegisterSelectGameScene();
+    ScenesScripts::MainChoiceLevelScene::RegisterMainChoiceLevelScene();
     ScenesScripts::WordScanScene::RegisterWordScanScene();
     ScenesScripts::ChoiceAnswerScene::RegisterChoiceAnswerScene();
     for (const char* key : {PrefsKey::WordScanIsShowInstrumentKey, PrefsKey::WordChoiceAnswerEnglish2ChineseIsShowInstrumentKey,
@@ -91,6 +95,17 @@ TEST_F(QuizVisitTest, MenuTileToAWonQuizAndBackWithTheNewCounters) {
   ASSERT_NO_FATAL_FAILURE(Tap("backButton"));
   ASSERT_NO_FATAL_FAILURE(Tap("confirmButton"));
   ASSERT_TRUE(InScene("SelectGameScene"));
+
+  // On the map the played level's card carries the gems the quiz earned.
+  ASSERT_NO_FATAL_FAILURE(Tap("backButton"));
+  ASSERT_TRUE(InScene("MainChoiceLevelScene"));
+  driver.Step();
+  using ScenesScripts::MainChoiceLevelScene::Controllers::ChoiceLevelController;
+  ASSERT_TRUE(ChoiceLevelController::Instance);
+  const auto& cards = ChoiceLevelController::Instance->levelPanelScriptList;
+  ASSERT_FALSE(cards.empty());
+  EXPECT_EQ(cards.front()->levelModel, SceneData::CurrentLevelModel) << "the card shows the level the quiz changed";
+  EXPECT_EQ(cards.front()->diamondText->text(), std::to_string(gainGems));
 }
 
 }  // namespace
