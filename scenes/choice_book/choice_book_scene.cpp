@@ -6,7 +6,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/scene_manager.h"
-#include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
@@ -21,41 +20,17 @@
 #include "scenes/choice_book/word_sentence_controller.h"
 #include "shell/dialogs/dialog_builders.h"
 #include "shell/startup/persistent_objects.h"
+#include "shell/ui/ui_parts.h"
 
 namespace ScenesScripts::ChoiceBookScene {
 namespace {
 
 using namespace engine;
+using namespace Public::UiParts;
 using Utils::ChoiceBookColorUtils;
 
-Sprite Art(const std::string& name) { return Resources::LoadSprite("Images/ChoiceBook/" + name); }
-
-// A node placed by its top-left corner, `topLeft` units from the parent's top-left.
-GameObject* Placed(const char* name, GameObject* parent, Vec2 topLeft, Vec2 size) {
-  GameObject* o = GameObject::CreateUI(name, parent);
-  RectTransform* rt = o->rectTransform();
-  rt->SetAnchors({0, 1}, {0, 1});
-  rt->SetPivot({0, 1});
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition({topLeft.x, -topLeft.y});
-  return o;
-}
-
-Text* AddText(GameObject* o, const std::string& value, int size, Color color, TextAnchor alignment) {
-  Text* t = o->AddComponent<Text>();
-  t->SetText(value);
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(alignment);
-  t->SetRaycastTarget(false);
-  return t;
-}
-
-Text* FillLabel(GameObject* parent, const char* name, const std::string& value, int size, Color color) {
-  GameObject* o = GameObject::CreateUI(name, parent);
-  o->rectTransform()->Stretch();
-  return AddText(o, value, size, color, TextAnchor::MiddleCenter);
-}
+// Pictures of this screen by name.
+std::string Art(const std::string& name) { return "Images/ChoiceBook/" + name; }
 
 struct RowSpec {
   const char* rowName;
@@ -71,12 +46,9 @@ struct RowSpec {
 RectTransform* BuildRow(GameObject* panel, const RowSpec& spec) {
   GameObject* row = Placed(spec.rowName, panel, {50, spec.top}, {2112, spec.height});
   GameObject* tag = Placed("rowLabel", row, {0, 10}, {220, 110});
-  Image* tagImage = tag->AddComponent<Image>();
-  tagImage->SetSprite(Art(spec.labelArt));
-  tagImage->SetType(Image::Type::Sliced);
-  tagImage->SetRaycastTarget(false);
-  Text* tagText = FillLabel(tag, "rowLabelText", spec.label, 46, ChoiceBookColorUtils::RowLabelColor);
-  tagText->SetFontStyle(FontStyle::Bold);
+  AddImage(tag, Art(spec.labelArt), true)->SetRaycastTarget(false);
+  Text* tagText = Label(tag, "rowLabelText", spec.label, 46, ChoiceBookColorUtils::RowLabelColor,
+                        TextAnchor::MiddleCenter, true);
 
   GameObject* view = Placed("rowScrollView", row, {250, 0}, {1842, spec.height});
   view->AddComponent<Image>()->SetColor(Color::clear());  // drag area between the buttons
@@ -113,22 +85,17 @@ RectTransform* BuildRow(GameObject* panel, const RowSpec& spec) {
 
 Button* BuildBackButton(GameObject* canvas) {
   GameObject* back = Placed("backButton", canvas, {60, 40}, {150, 150});
-  back->AddComponent<Image>()->SetSprite(Art("back_button"));
+  AddImage(back, Art("back_button"));
   return back->AddComponent<Button>();
 }
 
 Button* BuildConfirmButton(GameObject* canvas) {
-  GameObject* confirm = GameObject::CreateUI("confirmButton", canvas);
-  RectTransform* c = confirm->rectTransform();
-  c->SetAnchors({0.5f, 0}, {0.5f, 0});
-  c->SetPivot({0.5f, 0});
-  c->SetSizeDelta({560, 150});
-  c->SetAnchoredPosition({0, 40});
-  Image* confirmImage = confirm->AddComponent<Image>();
-  confirmImage->SetSprite(Art("confirm_button"));
-  confirmImage->SetType(Image::Type::Sliced);
+  GameObject* confirm = Sized("confirmButton", canvas, {0.5f, 0}, {0, 40}, {560, 150});
+  confirm->rectTransform()->SetPivot({0.5f, 0});
+  AddImage(confirm, Art("confirm_button"), true);
   auto* button = confirm->AddComponent<Button>();
-  Text* confirmText = FillLabel(confirm, "itemText", "确定", 64, ChoiceBookColorUtils::ConfirmTextColor);
+  Text* confirmText =
+      Label(confirm, "itemText", "确定", 64, ChoiceBookColorUtils::ConfirmTextColor);
   auto* label = confirm->AddComponent<ItemScripts::ChoiceBook::ConfirmButtonScript>();
   label->itemText = confirmText;
   label->normalMaterial = {ChoiceBookColorUtils::ConfirmTextColor, ChoiceBookColorUtils::ConfirmOutlineColor, 4,
@@ -143,11 +110,8 @@ void BuildWordSentenceSwitch(GameObject* canvas) {
   GameObject* switchRoot = Placed("wordSentenceController", canvas, {2100, 60}, {360, 100});
   auto makeToggle = [&](const char* name, float x) {
     GameObject* t = Placed(name, switchRoot, {x, 0}, {170, 100});
-    t->AddComponent<Image>()->SetSprite(Art("option_button"));
-    GameObject* on = GameObject::CreateUI("isOnImage", t);
-    on->rectTransform()->Stretch();
-    Image* onImage = on->AddComponent<Image>();
-    onImage->SetSprite(Art("option_selected"));
+    AddImage(t, Art("option_button"));
+    Image* onImage = AddImage(Filling("isOnImage", t), Art("option_selected"));
     onImage->SetRaycastTarget(false);
     auto* toggle = t->AddComponent<Toggle>();
     toggle->graphic = onImage;
@@ -167,9 +131,7 @@ void BuildChoiceBookScene() {
   canvas->AddComponent<Canvas>();
   canvas->AddComponent<CanvasScaler>();
 
-  GameObject* background = GameObject::CreateUI("background", canvas);
-  background->rectTransform()->Stretch();
-  background->AddComponent<Image>()->SetSprite(Art("background"));
+  AddImage(Filling("background", canvas), Art("background"));
 
   GameObject* title = GameObject::CreateUI("titleText", canvas);
   RectTransform* t = title->rectTransform();
@@ -177,8 +139,8 @@ void BuildChoiceBookScene() {
   t->SetPivot({0.5f, 1});
   t->SetSizeDelta({0, 150});
   t->SetAnchoredPosition({0, -40});
-  Text* titleText = AddText(title, "选择你的课本", 84, ChoiceBookColorUtils::TitleColor, TextAnchor::MiddleCenter);
-  titleText->SetFontStyle(FontStyle::Bold);
+  Text* titleText = AddText(title, "选择你的课本", 84, ChoiceBookColorUtils::TitleColor,
+                            TextAnchor::MiddleCenter, true);
   titleText->SetOutlineColor(ChoiceBookColorUtils::TitleOutlineColor);
   titleText->SetOutlineWidth(5);
 
@@ -190,9 +152,7 @@ void BuildChoiceBookScene() {
   p->SetPivot({0.5f, 1});
   p->SetSizeDelta({2212, 760});
   p->SetAnchoredPosition({0, -200});
-  Image* panelImage = panel->AddComponent<Image>();
-  panelImage->SetSprite(Art("panel"));
-  panelImage->SetType(Image::Type::Sliced);
+  AddImage(panel, Art("panel"), true);
 
   RectTransform* sections = BuildRow(panel, {"educatedLevelRow", "educatedLevelParentTransform", "学段",
                                              "row_label_blue", 50, 140, ChoiceBookColorUtils::SectionCellSize, true});

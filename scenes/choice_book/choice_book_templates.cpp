@@ -15,11 +15,13 @@
 #include "shell/log/log_manager.h"
 #include "shell/pool/object_pool_manager.h"
 #include "shell/pool/object_pool_tag.h"
+#include "shell/ui/ui_parts.h"
 
 namespace ScenesScripts::ChoiceBookScene {
 namespace {
 
 using namespace engine;
+using namespace Public::UiParts;
 using Utils::ChoiceBookColorUtils;
 
 struct ButtonParts {
@@ -31,47 +33,26 @@ struct ButtonParts {
 };
 
 // One catalogue button; children are named after the script's fields.
-ButtonParts MakeButton(const char* tag, const char* textName, const char* imageName, Vec2 size, int fontSize) {
+ButtonParts BuildCatalogueButton(const char* tag, const char* textName, const char* imageName,
+                                 Vec2 size, int fontSize) {
   BuildScope scope;
   ButtonParts p;
   p.root = GameObject::CreateUI(tag);
   p.root->rectTransform()->SetSizeDelta(size);
   p.root->AddComponent<Image>()->SetColor(Color::clear());  // the tap area
 
-  GameObject* face = GameObject::CreateUI(imageName, p.root);
-  face->rectTransform()->Stretch();
-  p.image = face->AddComponent<Image>();
-  p.image->SetSprite(Resources::LoadSprite("Images/ChoiceBook/option_button"));
-  p.image->SetType(Image::Type::Sliced);
+  p.image = AddImage(Filling(imageName, p.root), "Images/ChoiceBook/option_button", true);
   p.image->SetRaycastTarget(false);
 
-  p.selected = GameObject::CreateUI("selectedImage", p.root);
-  p.selected->rectTransform()->Stretch();
-  Image* frame = p.selected->AddComponent<Image>();
-  frame->SetSprite(Resources::LoadSprite("Images/ChoiceBook/option_selected"));
-  frame->SetType(Image::Type::Sliced);
-  frame->SetRaycastTarget(false);
-  GameObject* tick = GameObject::CreateUI("selectedTick", p.selected);
-  RectTransform* t = tick->rectTransform();
-  t->SetAnchors({1, 1}, {1, 1});
-  t->SetSizeDelta({64, 64});
-  t->SetAnchoredPosition({-14, -14});
-  Image* tickImage = tick->AddComponent<Image>();
-  tickImage->SetSprite(Resources::LoadSprite("Images/ChoiceBook/selected_tick"));
-  tickImage->SetRaycastTarget(false);
+  p.selected = Filling("selectedImage", p.root);
+  AddImage(p.selected, "Images/ChoiceBook/option_selected", true)->SetRaycastTarget(false);
+  GameObject* tick = Sized("selectedTick", p.selected, {1, 1}, {-14, -14}, {64, 64});
+  AddImage(tick, "Images/ChoiceBook/selected_tick")->SetRaycastTarget(false);
   p.selected->SetActive(false);
 
-  GameObject* label = GameObject::CreateUI(textName, p.root);
-  RectTransform* l = label->rectTransform();
-  l->Stretch();
-  l->SetOffsetMin({24, 8});
-  l->SetOffsetMax({-24, -8});
-  p.text = label->AddComponent<Text>();
-  p.text->SetFontSize(fontSize);
-  p.text->SetColor(ChoiceBookColorUtils::ButtonTextColor);
-  p.text->SetAlignment(TextAnchor::MiddleCenter);
-  p.text->SetFontStyle(FontStyle::Bold);
-  p.text->SetRaycastTarget(false);
+  GameObject* label = Anchored(textName, p.root, {0, 0}, {1, 1}, {24, 8}, {-24, -8});
+  p.text = AddText(label, "", fontSize, ChoiceBookColorUtils::ButtonTextColor,
+                   TextAnchor::MiddleCenter, true);
 
   p.button = p.root->AddComponent<Button>();
   p.button->targetGraphic = p.image;
@@ -83,8 +64,9 @@ ButtonParts MakeButton(const char* tag, const char* textName, const char* imageN
 
 GameObject* CreateEducatedLevelButton() {
   BuildScope scope;
-  ButtonParts p = MakeButton(Tools::ObjectPoolTag::EducatedLevelButton, "educateLevelText", "educateLevelImage",
-                             ChoiceBookColorUtils::SectionCellSize, 48);
+  ButtonParts p =
+      BuildCatalogueButton(Tools::ObjectPoolTag::EducatedLevelButton, "educateLevelText",
+                           "educateLevelImage", ChoiceBookColorUtils::SectionCellSize, 48);
   auto* s = p.root->AddComponent<ItemScripts::ChoiceBook::EducatedLevelButtonScript>();
   s->educateLevelText = p.text;
   s->educateLevelButton = p.button;
@@ -95,8 +77,9 @@ GameObject* CreateEducatedLevelButton() {
 
 GameObject* CreateBookVersionButton() {
   BuildScope scope;
-  ButtonParts p = MakeButton(Tools::ObjectPoolTag::BookVersionButton, "bookVersionText", "bookVersionImage",
-                             ChoiceBookColorUtils::EditionCellSize, 42);
+  ButtonParts p =
+      BuildCatalogueButton(Tools::ObjectPoolTag::BookVersionButton, "bookVersionText",
+                           "bookVersionImage", ChoiceBookColorUtils::EditionCellSize, 42);
   auto* s = p.root->AddComponent<ItemScripts::ChoiceBook::BookVersionButtonScript>();
   s->bookVersionText = p.text;
   s->bookVersionButton = p.button;
@@ -107,8 +90,8 @@ GameObject* CreateBookVersionButton() {
 
 GameObject* CreateBookButton() {
   BuildScope scope;
-  ButtonParts p = MakeButton(Tools::ObjectPoolTag::BookButton, "bookDataText", "bookDataImage",
-                             ChoiceBookColorUtils::BookCellSize, 36);
+  ButtonParts p = BuildCatalogueButton(Tools::ObjectPoolTag::BookButton, "bookDataText",
+                                       "bookDataImage", ChoiceBookColorUtils::BookCellSize, 36);
   auto* s = p.root->AddComponent<ItemScripts::ChoiceBook::BookButtonScript>();
   s->bookDataText = p.text;
   s->bookDataButton = p.button;
