@@ -32,6 +32,7 @@ using ItemScripts::Setting::ItemButtonScript;
 using Utils::SettingColorUtils;
 namespace Look = Public::DialogLook;
 namespace Ui = Public::UiParts;
+using Ui::Pinned;
 
 constexpr float kTopRowHeight = 440;
 constexpr float kMenuRowHeight = 370;

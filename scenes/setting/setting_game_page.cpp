@@ -20,6 +20,7 @@ using engine::TextAnchor;
 using engine::Vec2;
 using Utils::SettingColorUtils;
 namespace Ui = Public::UiParts;
+using Ui::Pinned;
 
 constexpr float kCardGameHeight = 420;
 constexpr float kRowGap = 30;

@@ -28,9 +28,9 @@ using engine::TextAnchor;
 using engine::Vec2;
 using ItemScripts::Setting::LeftButtonScript;
 using Parts::Art;
-using Parts::Pinned;
 using Utils::SettingColorUtils;
 namespace Ui = Public::UiParts;
+using Ui::Pinned;
 
 // The column of tabs and the content panel share the space below the title.
 constexpr float kTopBand = 210;

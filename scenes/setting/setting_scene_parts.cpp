@@ -16,18 +16,9 @@ using engine::TextAnchor;
 using engine::Vec2;
 using Utils::SettingColorUtils;
 namespace Ui = Public::UiParts;
+using Ui::Pinned;
 
 std::string Art(const std::string& name) { return "Images/SettingPage/" + name; }
-
-GameObject* Pinned(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size) {
-  GameObject* obj = GameObject::CreateUI(name, parent);
-  engine::RectTransform* rect = obj->rectTransform();
-  rect->SetAnchors(anchor, anchor);
-  rect->SetPivot(anchor);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(offset);
-  return obj;
-}
 
 GameObject* SectionCard(const std::string& name, GameObject* parent, const std::string& title, Vec2 position,
                         Vec2 size) {

@@ -18,10 +18,6 @@ namespace ScenesScripts::SettingScene::Parts {
 // A picture of Images/SettingPage.
 std::string Art(const std::string& name);
 
-// A node of `size` whose corner or edge `anchor` sits `offset` from the same point of the parent.
-engine::GameObject* Pinned(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                           engine::Vec2 offset, engine::Vec2 size);
-
 // A rounded card with an orange section title at its top left.
 engine::GameObject* SectionCard(const std::string& name, engine::GameObject* parent, const std::string& title,
                                 engine::Vec2 position, engine::Vec2 size);

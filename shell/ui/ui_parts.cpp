@@ -56,6 +56,17 @@ GameObject* Sized(const std::string& name, GameObject* parent, engine::Vec2 anch
   return obj;
 }
 
+GameObject* Pinned(const std::string& name, GameObject* parent, engine::Vec2 anchor,
+                   engine::Vec2 offset, engine::Vec2 size) {
+  GameObject* obj = GameObject::CreateUI(name, parent);
+  engine::RectTransform* rect = obj->rectTransform();
+  rect->SetAnchors(anchor, anchor);
+  rect->SetPivot(anchor);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(offset);
+  return obj;
+}
+
 GameObject* Filling(const std::string& name, GameObject* parent) {
   GameObject* obj = GameObject::CreateUI(name, parent);
   obj->rectTransform()->Stretch();

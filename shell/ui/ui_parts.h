@@ -31,6 +31,9 @@ engine::GameObject* Anchored(const std::string& name, engine::GameObject* parent
 // A node of `size` placed at `position` from one anchor point of the parent.
 engine::GameObject* Sized(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                           engine::Vec2 position, engine::Vec2 size);
+// A node of `size` whose corner or edge `anchor` sits `offset` from the same point of the parent.
+engine::GameObject* Pinned(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                           engine::Vec2 offset, engine::Vec2 size);
 // A node filling the parent.
 engine::GameObject* Filling(const std::string& name, engine::GameObject* parent);
 
