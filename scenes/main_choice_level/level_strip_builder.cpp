@@ -6,7 +6,6 @@
 #include "engine/core/canvas.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
-#include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
@@ -21,68 +20,50 @@
 #include "shell/log/log_manager.h"
 #include "shell/pool/object_pool_manager.h"
 #include "shell/pool/object_pool_tag.h"
+#include "shell/ui/ui_parts.h"
 
 namespace ScenesScripts::MainChoiceLevelScene {
 namespace {
 
 using namespace engine;
+using namespace Public::UiParts;
 using ItemScripts::MainChoiceLevel::LevelPanelScript;
 using ItemScripts::MainChoiceLevel::LockAnimationScript;
 
 constexpr Vec2 kCardSize{540, 700};
 
 // A node centred horizontally, its top `top` units below the parent's top.
-GameObject* Centred(const char* name, GameObject* parent, float top, Vec2 size, float x = 0) {
-  GameObject* o = GameObject::CreateUI(name, parent);
-  RectTransform* rt = o->rectTransform();
-  rt->SetAnchors({0.5f, 1}, {0.5f, 1});
-  rt->SetPivot({0.5f, 1});
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition({x, -top});
-  return o;
+GameObject* TopCentred(const char* name, GameObject* parent, float top, Vec2 size, float x = 0) {
+  return Pinned(name, parent, {0.5f, 1}, {x, -top}, size);
 }
 
-GameObject* Filling(const char* name, GameObject* parent) {
-  GameObject* o = GameObject::CreateUI(name, parent);
-  o->rectTransform()->Stretch();
-  return o;
-}
-
-Image* AddImage(GameObject* o, const std::string& path, bool sliced = false) {
-  Image* image = o->AddComponent<Image>();
-  image->SetSprite(Resources::LoadSprite(path));
-  if (sliced) image->SetType(Image::Type::Sliced);
+// A picture that lets taps through to the card's button.
+Image* AddPassiveImage(GameObject* o, const std::string& path, bool sliced = false) {
+  Image* image = AddImage(o, path, sliced);
   image->SetRaycastTarget(false);
   return image;
 }
 
-Text* AddText(GameObject* o, int size, Color color, bool bold) {
-  Text* t = o->AddComponent<Text>();
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(TextAnchor::MiddleCenter);
+// Bold centred text on one line, filled in by the card's script.
+Text* AddLineText(GameObject* o, int size, Color color) {
+  Text* t = AddText(o, "", size, color, TextAnchor::MiddleCenter, true);
   t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
-  if (bold) t->SetFontStyle(FontStyle::Bold);
-  t->SetRaycastTarget(false);
   return t;
 }
 
 // Shows gems towards the target; it only displays, so it takes no taps.
 Slider* BuildProgress(GameObject* card, LevelPanelScript* script) {
-  GameObject* bar = Centred("progressSlider", card, 580, {430, 46});
-  script->progressBg = AddImage(Filling("progressBg", bar), "Images/MainLevelPage/level_yellow_progress_bg", true);
-  GameObject* fillArea = Filling("Fill Area", bar);
-  fillArea->rectTransform()->SetOffsetMin({6, 6});
-  fillArea->rectTransform()->SetOffsetMax({-6, -6});
+  GameObject* bar = TopCentred("progressSlider", card, 580, {430, 46});
+  script->progressBg = AddPassiveImage(Filling("progressBg", bar),
+                                       "Images/MainLevelPage/level_yellow_progress_bg", true);
+  GameObject* fillArea = Anchored("Fill Area", bar, {0, 0}, {1, 1}, {6, 6}, {-6, -6});
   GameObject* fill = Filling("progressFill", fillArea);
-  script->progressFill = AddImage(fill, "Images/MainLevelPage/level_yellow_progress_fill", true);
-  GameObject* handleArea = Filling("Handle Slide Area", bar);
-  handleArea->rectTransform()->SetOffsetMin({20, 0});
-  handleArea->rectTransform()->SetOffsetMax({-20, 0});
-  GameObject* handle = GameObject::CreateUI("progressHandle", handleArea);
-  handle->rectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
-  handle->rectTransform()->SetSizeDelta({70, 70});
-  script->progressHandle = AddImage(handle, "Images/MainLevelPage/level_yellow_progress_handle");
+  script->progressFill =
+      AddPassiveImage(fill, "Images/MainLevelPage/level_yellow_progress_fill", true);
+  GameObject* handleArea = Anchored("Handle Slide Area", bar, {0, 0}, {1, 1}, {20, 0}, {-20, 0});
+  GameObject* handle = Sized("progressHandle", handleArea, {0, 0.5f}, {0, 0}, {70, 70});
+  script->progressHandle =
+      AddPassiveImage(handle, "Images/MainLevelPage/level_yellow_progress_handle");
 
   auto* slider = bar->AddComponent<Slider>();
   slider->fillRect = fill->rectTransform();
@@ -95,20 +76,18 @@ Slider* BuildProgress(GameObject* card, LevelPanelScript* script) {
 // The gray veil over a locked card with its lock and the "open me" hint.
 void BuildLock(GameObject* card, LevelPanelScript* script) {
   GameObject* veil = Filling("lockImageBgButton", card);
-  Image* veilImage = veil->AddComponent<Image>();
-  veilImage->SetSprite(Resources::LoadSprite("Images/MainLevelPage/level_lock_bg"));
-  veilImage->SetType(Image::Type::Sliced);
+  AddImage(veil, "Images/MainLevelPage/level_lock_bg", true);
   auto* veilButton = veil->AddComponent<Button>();
   veilButton->transition = Selectable::Transition::None;
   veil->AddComponent<CanvasGroup>();
 
-  GameObject* lock = Centred("lockAnimationScript", veil, 190, {190, 230});
-  AddImage(lock, "Images/MainLevelPage/lock");
+  GameObject* lock = TopCentred("lockAnimationScript", veil, 190, {190, 230});
+  AddPassiveImage(lock, "Images/MainLevelPage/lock");
   auto* swing = lock->AddComponent<LockAnimationScript>();
 
-  GameObject* hint = Centred("isCanUnLockText", veil, 470, {330, 90});
-  AddImage(hint, "Images/MainLevelPage/unlock_hint_bg", true);
-  Text* hintText = AddText(Filling("unlockHintText", hint), 44, Color::white(), true);
+  GameObject* hint = TopCentred("isCanUnLockText", veil, 470, {330, 90});
+  AddPassiveImage(hint, "Images/MainLevelPage/unlock_hint_bg", true);
+  Text* hintText = AddLineText(Filling("unlockHintText", hint), 44, Color::white());
   hintText->SetText("点我解锁");
   hint->SetActive(false);
 
@@ -121,21 +100,24 @@ void BuildLock(GameObject* card, LevelPanelScript* script) {
 
 GameObject* CreateLevelPanel() {
   BuildScope scope;
-  GameObject* card = GameObject::CreateUI(Tools::ObjectPoolTag::LevelPanel);
-  card->rectTransform()->SetSizeDelta(kCardSize);
+  GameObject* card = Centred(Tools::ObjectPoolTag::LevelPanel, nullptr, {}, kCardSize);
   auto* script = card->AddComponent<LevelPanelScript>();
   script->rootRectTransform = card->rectTransform();
 
-  script->levelPanelBg = AddImage(Filling("levelPanelBg", card), "Images/MainLevelPage/level_yellow_bg", true);
-  script->unitText = AddText(Centred("unitText", card, 50, {480, 60}), 40, Color::white(), true);
-  script->titleText = AddText(Centred("titleText", card, 130, {480, 110}), 80, Color::white(), true);
+  script->levelPanelBg =
+      AddPassiveImage(Filling("levelPanelBg", card), "Images/MainLevelPage/level_yellow_bg", true);
+  script->unitText = AddLineText(TopCentred("unitText", card, 50, {480, 60}), 40, Color::white());
+  script->titleText =
+      AddLineText(TopCentred("titleText", card, 130, {480, 110}), 80, Color::white());
 
-  GameObject* wordBg = Centred("wordNumBg", card, 280, {400, 96});
-  script->wordNumBg = AddImage(wordBg, "Images/MainLevelPage/level_yellow_word_bg", true);
-  script->wordNumText = AddText(Filling("wordNumText", wordBg), 44, Color::white(), true);
+  GameObject* wordBg = TopCentred("wordNumBg", card, 280, {400, 96});
+  script->wordNumBg = AddPassiveImage(wordBg, "Images/MainLevelPage/level_yellow_word_bg", true);
+  script->wordNumText = AddLineText(Filling("wordNumText", wordBg), 44, Color::white());
 
-  script->diamondIcon = AddImage(Centred("diamondIcon", card, 420, {100, 100}, -70), "Images/MainLevelPage/diamond");
-  script->diamondText = AddText(Centred("diamondText", card, 420, {140, 100}, 55), 70, Color::white(), true);
+  script->diamondIcon = AddPassiveImage(TopCentred("diamondIcon", card, 420, {100, 100}, -70),
+                                        "Images/MainLevelPage/diamond");
+  script->diamondText =
+      AddLineText(TopCentred("diamondText", card, 420, {140, 100}, 55), 70, Color::white());
   script->diamondText->SetAlignment(TextAnchor::MiddleLeft);
 
   script->progressSlider = BuildProgress(card, script);

@@ -16,11 +16,13 @@
 #include "scenes/select_game/game_item_script.h"
 #include "scenes/select_game/start_menu_manager.h"
 #include "shell/startup/persistent_objects.h"
+#include "shell/ui/ui_parts.h"
 
 namespace ScenesScripts::SelectGameScene {
 namespace {
 
 using namespace engine;
+using namespace Public::UiParts;
 using ItemScripts::SelectGame::GameItemScript;
 
 constexpr Color kInk = Color::FromBytes(70, 60, 110);
@@ -28,35 +30,20 @@ constexpr Color kCountInk = Color::FromBytes(90, 90, 120);
 constexpr Color kTitleOutline = Color::FromBytes(230, 110, 20);
 constexpr Vec2 kTileSize{540, 420};
 
-Sprite Art(const std::string& name) { return Resources::LoadSprite("Images/SelectGame/" + name); }
+std::string ArtPath(const std::string& name) { return "Images/SelectGame/" + name; }
 
-GameObject* Anchored(const char* name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size) {
-  GameObject* o = GameObject::CreateUI(name, parent);
-  RectTransform* rt = o->rectTransform();
-  rt->SetAnchors(anchor, anchor);
-  rt->SetPivot(anchor);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(offset);
-  return o;
-}
-
-Image* AddImage(GameObject* o, const std::string& art, bool sliced = false) {
-  Image* image = o->AddComponent<Image>();
-  image->SetSprite(Art(art));
-  if (sliced) image->SetType(Image::Type::Sliced);
+// A picture of this screen that lets taps through.
+Image* AddArt(GameObject* o, const std::string& art, bool sliced = false) {
+  Image* image = AddImage(o, ArtPath(art), sliced);
   image->SetRaycastTarget(false);
   return image;
 }
 
-Text* AddText(GameObject* o, const std::string& value, int size, Color color, TextAnchor alignment, bool bold) {
-  Text* t = o->AddComponent<Text>();
-  t->SetText(value);
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(alignment);
+// Text kept on one line however long it grows.
+Text* AddLineText(GameObject* o, const std::string& value, int size, Color color,
+                  TextAnchor alignment) {
+  Text* t = AddText(o, value, size, color, alignment, true);
   t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
-  if (bold) t->SetFontStyle(FontStyle::Bold);
-  t->SetRaycastTarget(false);
   return t;
 }
 
@@ -81,36 +68,33 @@ constexpr TileSpec kTiles[] = {
 
 // A small icon with a number beside it, one of the tile's three counters.
 Text* BuildCounter(GameObject* row, const char* textName, const char* iconArt, float x) {
-  GameObject* icon = Anchored("counterIcon", row, {0, 0.5f}, {x, 0}, {56, 56});
-  AddImage(icon, iconArt);
-  GameObject* number = Anchored(textName, row, {0, 0.5f}, {x + 64, 0}, {90, 60});
-  return AddText(number, "0", 44, kCountInk, TextAnchor::MiddleLeft, true);
+  GameObject* icon = Pinned("counterIcon", row, {0, 0.5f}, {x, 0}, {56, 56});
+  AddArt(icon, iconArt);
+  GameObject* number = Pinned(textName, row, {0, 0.5f}, {x + 64, 0}, {90, 60});
+  return AddLineText(number, "0", 44, kCountInk, TextAnchor::MiddleLeft);
 }
 
 GameItemScript* BuildTile(GameObject* grid, const TileSpec& spec) {
   GameObject* tile = GameObject::CreateUI(spec.field, grid);
   tile->rectTransform()->SetSizeDelta(kTileSize);
-  Image* face = AddImage(tile, spec.tileArt, true);
+  Image* face = AddArt(tile, spec.tileArt, true);
   face->SetRaycastTarget(true);
   auto* button = tile->AddComponent<Button>();
   auto* script = tile->AddComponent<GameItemScript>();
 
-  GameObject* iconBg = Anchored("gameIconBg", tile, {0.5f, 1}, {0, -34}, {190, 190});
-  AddImage(iconBg, "icon_bg");
-  GameObject* icon = GameObject::CreateUI("gameIconImage", iconBg);
-  icon->rectTransform()->Stretch();
-  icon->rectTransform()->SetOffsetMin({22, 22});
-  icon->rectTransform()->SetOffsetMax({-22, -22});
+  GameObject* iconBg = Pinned("gameIconBg", tile, {0.5f, 1}, {0, -34}, {190, 190});
+  AddArt(iconBg, "icon_bg");
+  GameObject* icon = Anchored("gameIconImage", iconBg, {0, 0}, {1, 1}, {22, 22}, {-22, -22});
   Image* iconImage = icon->AddComponent<Image>();
   iconImage->SetRaycastTarget(false);
 
-  GameObject* name = Anchored("gameNameText", tile, {0.5f, 1}, {0, -236}, {500, 80});
-  Text* nameText = AddText(name, "", 58, Color::white(), TextAnchor::MiddleCenter, true);
+  GameObject* name = Pinned("gameNameText", tile, {0.5f, 1}, {0, -236}, {500, 80});
+  Text* nameText = AddLineText(name, "", 58, Color::white(), TextAnchor::MiddleCenter);
   nameText->SetOutlineColor(Color::FromBytes(0, 0, 0, 70));
   nameText->SetOutlineWidth(3);
 
-  GameObject* counters = Anchored("counterRow", tile, {0.5f, 0}, {0, 22}, {480, 76});
-  AddImage(counters, "counter_bg", true);
+  GameObject* counters = Pinned("counterRow", tile, {0.5f, 0}, {0, 22}, {480, 76});
+  AddArt(counters, "counter_bg", true);
   script->allNumText = BuildCounter(counters, "allNumText", "icon_play", 20);
   script->winNumText = BuildCounter(counters, "winNumText", "icon_win", 178);
   script->diamondText = BuildCounter(counters, "diamondText", "diamond", 336);
@@ -118,33 +102,34 @@ GameItemScript* BuildTile(GameObject* grid, const TileSpec& spec) {
   script->gameIconImage = iconImage;
   script->gameNameText = nameText;
   script->gameItemButton = button;
-  script->gameIconSprite = Art(std::string("icon_") + spec.gameCode);
+  script->gameIconSprite = Resources::LoadSprite(ArtPath(std::string("icon_") + spec.gameCode));
   script->gameName = spec.gameName;
   script->gameCode = spec.gameCode;
   return script;
 }
 
 void BuildHeader(GameObject* canvas) {
-  GameObject* back = Anchored("backButton", canvas, {0, 1}, {60, -40}, {150, 150});
-  AddImage(back, "back_button")->SetRaycastTarget(true);
+  GameObject* back = Pinned("backButton", canvas, {0, 1}, {60, -40}, {150, 150});
+  AddArt(back, "back_button")->SetRaycastTarget(true);
   auto* header = canvas->AddComponent<Manager::BookSetManager>();
   header->backButton = back->AddComponent<Button>();
 
-  GameObject* plate = Anchored("titleBg", canvas, {0.5f, 1}, {0, -30}, {1200, 170});
-  AddImage(plate, "title_bg", true);
-  GameObject* title = Anchored("titleText", plate, {0.5f, 1}, {0, -14}, {1100, 80});
-  header->titleText = AddText(title, "", 56, Color::white(), TextAnchor::MiddleCenter, true);
+  GameObject* plate = Pinned("titleBg", canvas, {0.5f, 1}, {0, -30}, {1200, 170});
+  AddArt(plate, "title_bg", true);
+  GameObject* title = Pinned("titleText", plate, {0.5f, 1}, {0, -14}, {1100, 80});
+  header->titleText = AddLineText(title, "", 56, Color::white(), TextAnchor::MiddleCenter);
   header->titleText->SetOutlineColor(kTitleOutline);
   header->titleText->SetOutlineWidth(4);
-  GameObject* level = Anchored("levelText", plate, {0.5f, 1}, {0, -88}, {1100, 64});
-  header->levelText = AddText(level, "", 46, Color::FromBytes(255, 248, 225), TextAnchor::MiddleCenter, true);
+  GameObject* level = Pinned("levelText", plate, {0.5f, 1}, {0, -88}, {1100, 64});
+  header->levelText =
+      AddLineText(level, "", 46, Color::FromBytes(255, 248, 225), TextAnchor::MiddleCenter);
 
-  GameObject* gems = Anchored("diamondPanel", canvas, {1, 1}, {-60, -50}, {300, 130});
-  AddImage(gems, "gem_panel", true);
-  GameObject* icon = Anchored("diamondIcon", gems, {0, 0.5f}, {24, 2}, {90, 90});
-  AddImage(icon, "diamond");
-  GameObject* count = Anchored("diamondText", gems, {0, 0.5f}, {130, 2}, {150, 100});
-  header->diamondText = AddText(count, "0", 60, kInk, TextAnchor::MiddleLeft, true);
+  GameObject* gems = Pinned("diamondPanel", canvas, {1, 1}, {-60, -50}, {300, 130});
+  AddArt(gems, "gem_panel", true);
+  GameObject* icon = Pinned("diamondIcon", gems, {0, 0.5f}, {24, 2}, {90, 90});
+  AddArt(icon, "diamond");
+  GameObject* count = Pinned("diamondText", gems, {0, 0.5f}, {130, 2}, {150, 100});
+  header->diamondText = AddLineText(count, "0", 60, kInk, TextAnchor::MiddleLeft);
 }
 
 }  // namespace
@@ -155,20 +140,14 @@ void BuildSelectGameScene() {
   canvas->AddComponent<Canvas>();
   canvas->AddComponent<CanvasScaler>();
 
-  GameObject* background = GameObject::CreateUI("background", canvas);
-  background->rectTransform()->Stretch();
-  AddImage(background, "background");
+  AddArt(Filling("background", canvas), "background");
 
   BuildHeader(canvas);
 
   // The tiles fill the screen below the header: four columns, two rows.
-  GameObject* area = GameObject::CreateUI("parentRectTransform", canvas);
+  GameObject* area = Anchored("parentRectTransform", canvas, {0, 0}, {1, 1}, {0, 20}, {0, -220});
   RectTransform* a = area->rectTransform();
-  a->SetAnchors({0, 0}, {1, 1});
-  a->SetOffsetMin({0, 20});
-  a->SetOffsetMax({0, -220});
-  GameObject* gridObject = GameObject::CreateUI("gridLayoutGroup", area);
-  gridObject->rectTransform()->Stretch();
+  GameObject* gridObject = Filling("gridLayoutGroup", area);
   auto* grid = gridObject->AddComponent<GridLayoutGroup>();
   grid->cellSize = kTileSize;
   grid->spacing = {40, 15};
