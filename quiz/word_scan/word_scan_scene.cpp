@@ -208,8 +208,7 @@ void BuildWordScanScene() {
 
 GameObject* CreateWordScanItemPanel() {
   engine::BuildScope scope;
-  GameObject* row = GameObject::CreateUI(Tools::ObjectPoolTag::WordScanItemPanel);
-  row->rectTransform()->SetSizeDelta({0, kRowHeight});
+  GameObject* row = Centred(Tools::ObjectPoolTag::WordScanItemPanel, nullptr, {}, {0, kRowHeight});
   auto* item = row->AddComponent<ItemScripts::WordScan::WordScanItemScript>();
   item->wordItemImage = AddImage(row, ItemScripts::WordScan::WordScanItemScript::YellowBackground, true);
   item->wordItemImage->SetRaycastTarget(false);

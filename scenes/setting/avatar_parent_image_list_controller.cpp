@@ -1,6 +1,5 @@
 #include "scenes/setting/avatar_parent_image_list_controller.h"
 
-#include "engine/core/rect_transform.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
@@ -22,13 +21,6 @@ namespace {
 
 constexpr engine::Vec2 kItemSize{200, 200};
 
-engine::GameObject* Layer(const std::string& name, engine::GameObject* parent, float inset) {
-  engine::GameObject* obj = Ui::Filling(name, parent);
-  obj->rectTransform()->SetOffsetMin({inset, inset});
-  obj->rectTransform()->SetOffsetMax({-inset, -inset});
-  return obj;
-}
-
 }  // namespace
 
 void AvatarParentImageListController::Awake() {
@@ -42,17 +34,19 @@ void AvatarParentImageListController::OnDestroy() {
 
 engine::GameObject* AvatarParentImageListController::CreateSettingAvatarPrefab() {
   engine::BuildScope scope;
-  engine::GameObject* root = engine::GameObject::CreateUI(ObjectPoolTag::SettingAvatarPrefab);
-  root->rectTransform()->SetSizeDelta(kItemSize);
+  engine::GameObject* root =
+      Ui::Centred(ObjectPoolTag::SettingAvatarPrefab, nullptr, {}, kItemSize);
   auto* hitArea = root->AddComponent<engine::Image>();
   hitArea->SetColor(engine::Color::clear());
 
-  engine::GameObject* picture = Layer("avatarImage", root, 30);
+  engine::GameObject* picture =
+      Ui::Anchored("avatarImage", root, {0, 0}, {1, 1}, {30, 30}, {-30, -30});
   engine::Image* image = Ui::AddImage(picture, AvatarParentImageScript::kPlaceholder);
   image->SetRaycastTarget(false);
   // Square pictures show through the frame's round window; the mask rings the chosen one.
-  Ui::AddImage(Layer("avatarFrame", root, 0), "Images/SettingPage/avatar_frame_dialog")->SetRaycastTarget(false);
-  engine::GameObject* mask = Layer("avatarMaskBg", root, 0);
+  Ui::AddImage(Ui::Filling("avatarFrame", root), "Images/SettingPage/avatar_frame_dialog")
+      ->SetRaycastTarget(false);
+  engine::GameObject* mask = Ui::Filling("avatarMaskBg", root);
   Ui::AddImage(mask, "Images/SettingPage/avatar_glow")->SetRaycastTarget(false);
   engine::GameObject* mark = Ui::Centred("avatarSelectedImage", root, {62, -62}, {72, 72});
   Ui::AddImage(mark, "Images/SettingPage/selected_badge")->SetRaycastTarget(false);

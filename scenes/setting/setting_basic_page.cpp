@@ -93,8 +93,7 @@ void BuildSoundCard(GameObject* page) {
 
 engine::Button* MenuItem(GameObject* row, const std::string& field, const std::string& icon,
                          const std::string& caption) {
-  GameObject* tile = GameObject::CreateUI(field, row);
-  tile->rectTransform()->SetSizeDelta(kItemSize);
+  GameObject* tile = Ui::Centred(field, row, {}, kItemSize);
   engine::Image* face = Ui::AddImage(tile, Art("item_bg"), true);
   auto* button = tile->AddComponent<engine::Button>();
   button->targetGraphic = face;

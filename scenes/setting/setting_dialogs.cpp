@@ -33,10 +33,6 @@ namespace Ui = Public::UiParts;
 constexpr int kSettingDialogCanvasOrder = Look::kDialogCanvasOrder - 50;
 constexpr engine::Color kHint = engine::Color::FromBytes(176, 160, 140);
 
-// A full-screen holder that stays active (its controller keeps running while the
-// dialog is hidden) and the dimmed dialog inside it.
-GameObject* Holder(const std::string& name, GameObject* canvas) { return Ui::Filling(name, canvas); }
-
 GameObject* Card(GameObject* dialog, Vec2 size, const std::string& title) {
   GameObject* card = Look::CreateCard("panel", dialog, size);
   GameObject* ribbon = Ui::Centred("titleRibbon", card, {0, size.y / 2 - 10}, {520, 130});
@@ -75,8 +71,10 @@ void CancelAndConfirm(GameObject* card, float y, engine::Ref<engine::Button>& ca
                                       {380, 140}, {240, y});
 }
 
+// Each dialog sits in a full-screen holder that stays active (its controller keeps
+// running while the dialog is hidden), with the dimmed dialog inside it.
 void BuildNickNameDialog(GameObject* canvas) {
-  GameObject* holder = Holder("ChangeNickNameDialog", canvas);
+  GameObject* holder = Ui::Filling("ChangeNickNameDialog", canvas);
   auto* controller = holder->AddComponent<Controllers::ChangeNickNameDialogController>();
   GameObject* dialog = Look::CreateBackdrop("dialog", holder);
   GameObject* card = Card(dialog, {1240, 660}, "修改昵称");
@@ -87,7 +85,7 @@ void BuildNickNameDialog(GameObject* canvas) {
 }
 
 void BuildAvatarDialog(GameObject* canvas) {
-  GameObject* holder = Holder("ChangeAvatarDialog", canvas);
+  GameObject* holder = Ui::Filling("ChangeAvatarDialog", canvas);
   auto* controller = holder->AddComponent<Controllers::ChangeAvatarDialogController>();
   GameObject* dialog = Look::CreateBackdrop("dialog", holder);
   GameObject* card = Card(dialog, {1960, 960}, "更换头像");
@@ -118,7 +116,7 @@ void BuildAvatarDialog(GameObject* canvas) {
 }
 
 void BuildContactDialog(GameObject* canvas) {
-  GameObject* holder = Holder("ContactUsDialog", canvas);
+  GameObject* holder = Ui::Filling("ContactUsDialog", canvas);
   auto* controller = holder->AddComponent<Controllers::ContactUsDialogController>();
   GameObject* dialog = Look::CreateBackdrop("dialog", holder);
   GameObject* card = Card(dialog, {1300, 720}, "联系我们");
@@ -130,7 +128,7 @@ void BuildContactDialog(GameObject* canvas) {
 }
 
 void BuildAdviceDialog(GameObject* canvas) {
-  GameObject* holder = Holder("AdviceDialog", canvas);
+  GameObject* holder = Ui::Filling("AdviceDialog", canvas);
   auto* controller = holder->AddComponent<Controllers::AdviceDialogController>();
   GameObject* dialog = Look::CreateBackdrop("dialog", holder);
   GameObject* card = Card(dialog, {1500, 820}, "意见反馈");

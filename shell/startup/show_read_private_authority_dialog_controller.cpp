@@ -1,6 +1,5 @@
 #include "shell/startup/show_read_private_authority_dialog_controller.h"
 
-#include "engine/core/rect_transform.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -9,11 +8,13 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/dialog_look.h"
 #include "shell/startup/web_page_opener.h"
+#include "shell/ui/ui_parts.h"
 
 namespace ScenesScripts::SplashScene::Controllers {
 namespace {
 
 namespace Look = Public::DialogLook;
+namespace Ui = Public::UiParts;
 using engine::Color;
 
 constexpr const char* kSceneName = "SplashScene";
@@ -24,9 +25,7 @@ constexpr const char* kMessage =
 
 engine::Button* LinkButton(const std::string& name, engine::GameObject* parent, const std::string& caption,
                            engine::Vec2 offset) {
-  engine::GameObject* link = engine::GameObject::CreateUI(name, parent);
-  link->rectTransform()->SetSizeDelta({400, 100});
-  link->rectTransform()->SetAnchoredPosition(offset);
+  engine::GameObject* link = Ui::Centred(name, parent, offset, {400, 100});
   link->AddComponent<engine::Image>()->SetColor(Color::clear());
   Look::CreateLabel("linkText", link, caption, 52, {400, 100}, {0, 0}, Color::FromBytes(30, 136, 229), true);
   return link->AddComponent<engine::Button>();
