@@ -38,13 +38,6 @@ constexpr float kTopRowHeight = 440;
 constexpr float kMenuRowHeight = 370;
 constexpr Vec2 kItemSize{246, 340};
 
-GameObject* Layer(const std::string& name, GameObject* parent, float inset) {
-  GameObject* obj = Ui::Filling(name, parent);
-  obj->rectTransform()->SetOffsetMin({inset, inset});
-  obj->rectTransform()->SetOffsetMax({-inset, -inset});
-  return obj;
-}
-
 void BuildProfileCard(GameObject* page) {
   GameObject* card = SectionCard("profileCard", page, "我的资料", {0, 0}, {860, kTopRowHeight});
   auto* profile = card->AddComponent<Controllers::AvatarNameController>();
@@ -52,10 +45,12 @@ void BuildProfileCard(GameObject* page) {
   GameObject* photo = Pinned("changePhotoButton", card, {0, 1}, {50, -115}, {270, 270});
   photo->AddComponent<engine::Image>()->SetColor(engine::Color::clear());
   engine::Image* avatar =
-      Ui::AddImage(Layer("avatarImage", photo, 40), ItemScripts::Setting::AvatarParentImageScript::kPlaceholder);
+      Ui::AddImage(Ui::Anchored("avatarImage", photo, {0, 0}, {1, 1}, {40, 40}, {-40, -40}),
+                   ItemScripts::Setting::AvatarParentImageScript::kPlaceholder);
   avatar->SetRaycastTarget(false);
   // Square pictures show through the frame's round window.
-  Ui::AddImage(Layer("avatarFrame", photo, 0), Art("avatar_frame_card"))->SetRaycastTarget(false);
+  Ui::AddImage(Ui::Filling("avatarFrame", photo), Art("avatar_frame_card"))
+      ->SetRaycastTarget(false);
   GameObject* badge = Pinned("changePhotoButton2", card, {0, 1}, {226, -290}, {96, 96});
   Ui::AddImage(badge, Art("camera_badge"));
 
@@ -154,7 +149,8 @@ void BuildMenuRow(GameObject* page, Manager::SettingManager* manager) {
 }  // namespace
 
 GameObject* BuildBasicPage(GameObject* content, Manager::SettingManager* manager) {
-  GameObject* page = Layer("mainBasicSettingPage", content, 40);
+  GameObject* page =
+      Ui::Anchored("mainBasicSettingPage", content, {0, 0}, {1, 1}, {40, 40}, {-40, -40});
   BuildProfileCard(page);
   BuildSoundCard(page);
   BuildMenuRow(page, manager);

@@ -2,7 +2,6 @@
 // above the screen and below the shared message dialog.
 #include <string>
 
-#include "engine/core/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -37,8 +36,7 @@ GameObject* Card(GameObject* dialog, Vec2 size, const std::string& title) {
   GameObject* card = Look::CreateCard("panel", dialog, size);
   GameObject* ribbon = Ui::Centred("titleRibbon", card, {0, size.y / 2 - 10}, {520, 130});
   Ui::AddImage(ribbon, Art("title_ribbon"), true)->SetRaycastTarget(false);
-  GameObject* titleArea = Ui::Filling("titleText", ribbon);
-  titleArea->rectTransform()->SetOffsetMin({0, 12});
+  GameObject* titleArea = Ui::Anchored("titleText", ribbon, {0, 0}, {1, 1}, {0, 12});
   engine::Text* text = Ui::AddText(titleArea, title, 64, engine::Color::white(), TextAnchor::MiddleCenter, true);
   text->SetOutlineColor(SettingColorUtils::TitleOutlineColor);
   text->SetOutlineWidth(4);
@@ -91,9 +89,8 @@ void BuildAvatarDialog(GameObject* canvas) {
   GameObject* card = Card(dialog, {1960, 960}, "更换头像");
 
   GameObject* preview = Ui::Centred("previewFrame", card, {-700, 60}, {340, 340});
-  GameObject* picture = Ui::Filling("showAvatarImage", preview);
-  picture->rectTransform()->SetOffsetMin({51, 51});
-  picture->rectTransform()->SetOffsetMax({-51, -51});
+  GameObject* picture =
+      Ui::Anchored("showAvatarImage", preview, {0, 0}, {1, 1}, {51, 51}, {-51, -51});
   engine::Image* shown = Ui::AddImage(picture, ItemScripts::Setting::AvatarParentImageScript::kPlaceholder);
   shown->SetRaycastTarget(false);
   Ui::AddImage(Ui::Filling("previewFrame", preview), Art("avatar_frame_dialog"))->SetRaycastTarget(false);

@@ -1,7 +1,6 @@
 // The game page: options of the card game, the fishing game and the snake game.
 #include <string>
 
-#include "engine/core/rect_transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/panels/my_toggle_controller.h"
@@ -86,9 +85,8 @@ void BuildSnakeCard(GameObject* page) {
 }  // namespace
 
 GameObject* BuildGamePage(GameObject* content) {
-  GameObject* page = Ui::Filling("mainGameSettingPage", content);
-  page->rectTransform()->SetOffsetMin({40, 40});
-  page->rectTransform()->SetOffsetMax({-40, -40});
+  GameObject* page =
+      Ui::Anchored("mainGameSettingPage", content, {0, 0}, {1, 1}, {40, 40}, {-40, -40});
   BuildCardGameCard(page);
   BuildFishingCard(page);
   BuildSnakeCard(page);

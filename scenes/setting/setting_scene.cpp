@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/rect_transform.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
@@ -42,8 +41,7 @@ LeftButtonScript* BuildTab(GameObject* column, const std::string& name, const st
                            float y) {
   GameObject* tab = Pinned(name, column, {0.5f, 1}, {0, y}, {360, 150});
   engine::Image* face = Ui::AddImage(tab, Art("tab_unselected"), true);
-  GameObject* textArea = Ui::Filling("labelText", tab);
-  textArea->rectTransform()->SetOffsetMin({0, 10});
+  GameObject* textArea = Ui::Anchored("labelText", tab, {0, 0}, {1, 1}, {0, 10});
   engine::Text* label = Ui::AddText(textArea, caption, 60, SettingColorUtils::LeftButtonUnSelectedTextColor,
                                     TextAnchor::MiddleCenter, true);
   auto* toggle = tab->AddComponent<engine::Toggle>();
@@ -65,8 +63,7 @@ void BuildHeader(GameObject* canvas, Manager::SettingManager* manager) {
 
   GameObject* ribbon = Pinned("titleRibbon", canvas, {0.5f, 1}, {0, -36}, {560, 140});
   Ui::AddImage(ribbon, Art("title_ribbon"), true)->SetRaycastTarget(false);
-  GameObject* titleArea = Ui::Filling("titleText", ribbon);
-  titleArea->rectTransform()->SetOffsetMin({0, 14});
+  GameObject* titleArea = Ui::Anchored("titleText", ribbon, {0, 0}, {1, 1}, {0, 14});
   engine::Text* title = Ui::AddText(titleArea, "设  置", 76, engine::Color::white(), TextAnchor::MiddleCenter, true);
   title->SetOutlineColor(SettingColorUtils::TitleOutlineColor);
   title->SetOutlineWidth(4);

@@ -1,6 +1,5 @@
 #include "scenes/setting/setting_scene_parts.h"
 
-#include "engine/core/rect_transform.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -58,8 +57,7 @@ Public::MyToggleController* ChoicePill(GameObject* parent, const std::string& fi
                                        Vec2 position, Vec2 size) {
   GameObject* root = Pinned(field, parent, {0, 1}, position, size);
   engine::Image* face = Ui::AddImage(root, Art("speed_off"), true);
-  engine::GameObject* textArea = Ui::Filling("toggleText", root);
-  textArea->rectTransform()->SetOffsetMin({0, 8});
+  engine::GameObject* textArea = Ui::Anchored("toggleText", root, {0, 0}, {1, 1}, {0, 8});
   engine::Text* label = Ui::AddText(textArea, caption, 52, SettingColorUtils::SpeedUnSelectedTextColor,
                                     TextAnchor::MiddleCenter, true);
 

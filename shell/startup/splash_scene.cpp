@@ -29,8 +29,7 @@ engine::Slider* BuildBar(GameObject* parent, Manager::SplashManager* manager) {
   GameObject* fillArea = Ui::Anchored("Fill Area", bar, {0, 0}, {1, 1}, {14, 14}, {-14, -14});
   Ui::AddImage(Ui::Filling("Fill", fillArea), Art("bar_fill"), true);
   GameObject* handleArea = Ui::Anchored("Handle Slide Area", bar, {0, 0}, {1, 1}, {30, 0}, {-30, 0});
-  GameObject* handle = Ui::Centred("Handle", handleArea, {0, 0}, {0, 0});
-  handle->rectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
+  GameObject* handle = Ui::Sized("Handle", handleArea, {0, 0.5f}, {0, 0}, {0, 0});
   GameObject* sparkle = Ui::Centred("handle2Image", handle, {-70, 0}, {110, 110});
   Ui::AddImage(sparkle, Art("mark_sparkle"));
   GameObject* star = Ui::Centred("handle3Image", handle, {0, 8}, {150, 150});
