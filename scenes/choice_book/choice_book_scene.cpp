@@ -90,8 +90,7 @@ Button* BuildBackButton(GameObject* canvas) {
 }
 
 Button* BuildConfirmButton(GameObject* canvas) {
-  GameObject* confirm = Sized("confirmButton", canvas, {0.5f, 0}, {0, 40}, {560, 150});
-  confirm->rectTransform()->SetPivot({0.5f, 0});
+  GameObject* confirm = Pinned("confirmButton", canvas, {0.5f, 0}, {0, 40}, {560, 150});
   AddImage(confirm, Art("confirm_button"), true);
   auto* button = confirm->AddComponent<Button>();
   Text* confirmText =
@@ -146,12 +145,7 @@ void BuildChoiceBookScene() {
 
   Button* backButton = BuildBackButton(canvas);
 
-  GameObject* panel = GameObject::CreateUI("choicePanel", canvas);
-  RectTransform* p = panel->rectTransform();
-  p->SetAnchors({0.5f, 1}, {0.5f, 1});
-  p->SetPivot({0.5f, 1});
-  p->SetSizeDelta({2212, 760});
-  p->SetAnchoredPosition({0, -200});
+  GameObject* panel = Pinned("choicePanel", canvas, {0.5f, 1}, {0, -200}, {2212, 760});
   AddImage(panel, Art("panel"), true);
 
   RectTransform* sections = BuildRow(panel, {"educatedLevelRow", "educatedLevelParentTransform", "学段",

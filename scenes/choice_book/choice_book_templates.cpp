@@ -37,8 +37,7 @@ ButtonParts BuildCatalogueButton(const char* tag, const char* textName, const ch
                                  Vec2 size, int fontSize) {
   BuildScope scope;
   ButtonParts p;
-  p.root = GameObject::CreateUI(tag);
-  p.root->rectTransform()->SetSizeDelta(size);
+  p.root = Centred(tag, nullptr, {}, size);
   p.root->AddComponent<Image>()->SetColor(Color::clear());  // the tap area
 
   p.image = AddImage(Filling(imageName, p.root), "Images/ChoiceBook/option_button", true);

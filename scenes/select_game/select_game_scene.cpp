@@ -75,8 +75,7 @@ Text* BuildCounter(GameObject* row, const char* textName, const char* iconArt, f
 }
 
 GameItemScript* BuildTile(GameObject* grid, const TileSpec& spec) {
-  GameObject* tile = GameObject::CreateUI(spec.field, grid);
-  tile->rectTransform()->SetSizeDelta(kTileSize);
+  GameObject* tile = Centred(spec.field, grid, {}, kTileSize);
   Image* face = AddArt(tile, spec.tileArt, true);
   face->SetRaycastTarget(true);
   auto* button = tile->AddComponent<Button>();
