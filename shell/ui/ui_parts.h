@@ -28,7 +28,7 @@ engine::GameObject* Placed(const std::string& name, engine::GameObject* parent, 
 // A node filling the parent between anchors, inset by the offsets (left/bottom, right/top).
 engine::GameObject* Anchored(const std::string& name, engine::GameObject* parent, engine::Vec2 anchorMin,
                              engine::Vec2 anchorMax, engine::Vec2 offsetMin = {}, engine::Vec2 offsetMax = {});
-// A node of `size` placed at `position` from one anchor point of the parent.
+// A node of `size` whose centre sits `position` from one anchor point of the parent.
 engine::GameObject* Sized(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                           engine::Vec2 position, engine::Vec2 size);
 // A node of `size` whose corner or edge `anchor` sits `offset` from the same point of the parent.
