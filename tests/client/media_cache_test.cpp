@@ -20,6 +20,7 @@
 #include "service/net/sha256_utils.h"
 #include "shell/scene/scene_data.h"
 #include "tests/client/client_test_support.h"
+#include "tests/support/silent_wav.h"
 
 namespace {
 
@@ -33,30 +34,6 @@ std::string ReadFixture(const std::string& name) {
   return Tools::CacheFile::ReadText(fs::path(WORDTRAIL_SOURCE_DIR) / "tests/fixtures/client" / name).value_or("");
 }
 
-// A 16-bit mono PCM WAV of `samples` silent samples.
-std::string SilentWav(int samples) {
-  auto u32 = [](std::string& s, uint32_t v) {
-    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-  };
-  auto u16 = [](std::string& s, uint16_t v) {
-    s.push_back(static_cast<char>(v & 0xff));
-    s.push_back(static_cast<char>(v >> 8));
-  };
-  std::string wav = "RIFF";
-  u32(wav, 36 + samples * 2);
-  wav += "WAVEfmt ";
-  u32(wav, 16);
-  u16(wav, 1);
-  u16(wav, 1);
-  u32(wav, 22050);
-  u32(wav, 44100);
-  u16(wav, 2);
-  u16(wav, 16);
-  wav += "data";
-  u32(wav, samples * 2);
-  wav.append(samples * 2, '\0');
-  return wav;
-}
 
 void Age(const std::string& path, std::chrono::seconds age) {
   fs::last_write_time(path, fs::file_time_type::clock::now() - age);
@@ -131,7 +108,7 @@ TEST_F(MediaCacheTest, AudioFetchedOncePerLifetimeThenRewritten) {
 }
 
 TEST_F(MediaCacheTest, AudioWithoutExtensionIsCachedWithoutOne) {
-  server.Answer("/voice/42", {200, SilentWav(2205)});
+  server.Answer("/voice/42", {200, test_support::SilentWav(0.1)});
   const std::string url = server.Url("/voice/42");
   const std::string cachePath = AudioDownloadUtils::GetCachePath(url);
   EXPECT_EQ(fs::path(cachePath).filename().string(), Tools::SHA256Utils::ComputeSHA256Hash(url));

@@ -14,11 +14,13 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/scene/scene_data.h"
 #include "tests/client/client_test_support.h"
+#include "tests/support/silent_wav.h"
 #include "words/word_data.h"
 
 namespace {
 
 using ScenesScripts::Public::AudioManager;
+using test_support::SilentWav;
 using ScenesScripts::Public::CardType;
 using ScenesScripts::Public::WordData;
 using ToolsPrefs::PrefsKey;
@@ -28,31 +30,6 @@ constexpr double kFrame = 1.0 / 60;
 constexpr float kEnglishSeconds = 0.5f;
 constexpr float kChineseSeconds = 0.8f;
 
-// A 16-bit mono PCM WAV of silence, `seconds` long at 22050 Hz.
-std::string SilentWav(float seconds) {
-  const auto samples = static_cast<uint32_t>(seconds * 22050);
-  auto u32 = [](std::string& s, uint32_t v) {
-    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-  };
-  auto u16 = [](std::string& s, uint16_t v) {
-    s.push_back(static_cast<char>(v & 0xff));
-    s.push_back(static_cast<char>(v >> 8));
-  };
-  std::string wav = "RIFF";
-  u32(wav, 36 + samples * 2);
-  wav += "WAVEfmt ";
-  u32(wav, 16);
-  u16(wav, 1);
-  u16(wav, 1);
-  u32(wav, 22050);
-  u32(wav, 44100);
-  u16(wav, 2);
-  u16(wav, 16);
-  wav += "data";
-  u32(wav, samples * 2);
-  wav.append(samples * 2, '\0');
-  return wav;
-}
 
 WordData Card(CardType type) {
   WordData card;

@@ -16,6 +16,7 @@
 #include "engine/core/main_loop.h"
 #include "tests/engine/net/loopback_server.h"
 #include "tests/engine/storage/test_support.h"
+#include "tests/support/silent_wav.h"
 
 namespace engine {
 namespace {
@@ -228,27 +229,6 @@ std::string PngBytes(int width, int height) {
   return std::string(buffer.data(), static_cast<size_t>(size));
 }
 
-std::string WavBytes(int rate, double seconds) {
-  const uint32_t samples = static_cast<uint32_t>(rate * seconds);
-  const uint32_t dataBytes = samples * 2;
-  std::string out;
-  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff); };
-  auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff); };
-  out += "RIFF";
-  u32(36 + dataBytes);
-  out += "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(static_cast<uint32_t>(rate));
-  u32(static_cast<uint32_t>(rate * 2));
-  u16(2);
-  u16(16);
-  out += "data";
-  u32(dataBytes);
-  out += std::string(dataBytes, '\0');
-  return out;
-}
 
 TEST_F(WebRequestTest, TexturesAndAudioAreDecodedAndUndecodableBytesAreDataErrors) {
   server.SetPayload(PngBytes(12, 7), "image/png");
@@ -258,7 +238,7 @@ TEST_F(WebRequestTest, TexturesAndAudioAreDecodedAndUndecodableBytesAreDataError
   EXPECT_EQ(picture->texture().width(), 12);
   EXPECT_EQ(picture->texture().height(), 7);
 
-  server.SetPayload(WavBytes(8000, 0.5), "audio/wav");
+  server.SetPayload(test_support::SilentWav(0.5, 8000), "audio/wav");
   auto sound = SendAndWait(WebRequest::GetAudioClip(server.Url("/payload"), AudioType::WAV), pump);
   ASSERT_EQ(sound->result(), WebRequestResult::Success) << sound->error();
   ASSERT_TRUE(sound->audioClip());
