@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "scenes/web_view/web_view_manager.h"
+#include "shell/scene/scene_data.h"
 #include "shell/ui/ui_parts.h"
 #include "shell/startup/persistent_objects.h"
 
@@ -29,7 +30,11 @@ void BuildWebViewScene() {
   // Where the page shows; the platform's view covers it once the page is up.
   GameObject* page = Ui::Anchored("pageArea", canvas, {0, 0}, {1, 1}, {kSideInset, 0}, {-kSideInset, -kTopInset});
   Ui::AddImage(page, "Images/WebView/page", true);
-  Ui::Label(page, "pageHintText", "网页加载中…", 56, Color::FromBytes(150, 156, 184));
+  // Without a platform view (desktop builds) this is what stays visible: say which page.
+  GameObject* hint = Ui::Anchored("pageHint", page, {0, 0.5f}, {1, 0.5f}, {60, -120}, {-60, 120});
+  Ui::Label(hint, "pageHintText", "网页加载中…", 56, Color::FromBytes(150, 156, 184));
+  GameObject* address = Ui::Anchored("pageAddress", page, {0, 0.5f}, {1, 0.5f}, {60, -220}, {-60, -120});
+  Ui::Label(address, "pageUrlText", ToolsProject::SceneData::JumpUrl, 40, Color::FromBytes(120, 150, 200));
 
   GameObject* bar = Ui::Anchored("titleBar", canvas, {0, 1}, {1, 1}, {0, -kTopInset}, {0, 0});
   Ui::AddImage(bar, "Images/WebView/title_bar", true);
