@@ -1,25 +1,17 @@
 #include "shell/dialogs/dialog_look.h"
 
-#include "engine/core/canvas.h"
-#include "engine/core/rect_transform.h"
-#include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shell/ui/ui_parts.h"
 
 namespace ScenesScripts::Public::DialogLook {
 namespace {
 
+namespace Ui = UiParts;
+
 std::string PicturePath(const std::string& picture) {
   return picture.find('/') == std::string::npos ? "Images/Dialogs/" + picture : picture;
-}
-
-engine::GameObject* CreateNode(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
-                               engine::Vec2 offset) {
-  engine::GameObject* node = engine::GameObject::CreateUI(name, parent);
-  node->rectTransform()->SetSizeDelta(size);
-  node->rectTransform()->SetAnchoredPosition(offset);
-  return node;
 }
 
 const char* ButtonPicture(ButtonColour colour) {
@@ -43,18 +35,11 @@ engine::Color ButtonOutline(ButtonColour colour) {
 }  // namespace
 
 engine::GameObject* CreateCanvas(const std::string& name, int sortingOrder) {
-  engine::GameObject* root = engine::GameObject::CreateUI(name);
-  root->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
-  auto* scaler = root->AddComponent<engine::CanvasScaler>();
-  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {2532, 1170};
-  scaler->matchWidthOrHeight = 1;
-  return root;
+  return Ui::ScreenCanvas(name, sortingOrder);
 }
 
 engine::GameObject* CreateBackdrop(const std::string& name, engine::GameObject* parent) {
-  engine::GameObject* backdrop = engine::GameObject::CreateUI(name, parent);
-  backdrop->rectTransform()->Stretch();
+  engine::GameObject* backdrop = Ui::Filling(name, parent);
   auto* dim = backdrop->AddComponent<engine::Image>();
   dim->SetColor(engine::Color::FromBytes(20, 24, 60, 150));
   dim->SetRaycastTarget(true);
@@ -63,19 +48,16 @@ engine::GameObject* CreateBackdrop(const std::string& name, engine::GameObject* 
 
 engine::GameObject* CreateCard(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
                                engine::Vec2 offset) {
-  engine::GameObject* card = CreateNode(name, parent, size, offset);
-  auto* image = card->AddComponent<engine::Image>();
-  image->SetSprite(engine::Resources::LoadSprite("Images/Dialogs/panel"));
-  image->SetType(engine::Image::Type::Sliced);
-  image->SetRaycastTarget(true);  // taps on the card never fall through to the backdrop's scene
+  engine::GameObject* card = Ui::Centred(name, parent, offset, size);
+  // Taps on the card never fall through to the backdrop's scene.
+  Ui::AddImage(card, "Images/Dialogs/panel", true)->SetRaycastTarget(true);
   return card;
 }
 
 engine::GameObject* CreatePicture(const std::string& name, engine::GameObject* parent, const std::string& picture,
                                   engine::Vec2 size, engine::Vec2 offset) {
-  engine::GameObject* node = CreateNode(name, parent, size, offset);
-  auto* image = node->AddComponent<engine::Image>();
-  image->SetSprite(engine::Resources::LoadSprite(PicturePath(picture)));
+  engine::GameObject* node = Ui::Centred(name, parent, offset, size);
+  engine::Image* image = Ui::AddImage(node, PicturePath(picture));
   image->SetPreserveAspect(true);
   image->SetRaycastTarget(false);
   return node;
@@ -83,46 +65,30 @@ engine::GameObject* CreatePicture(const std::string& name, engine::GameObject* p
 
 engine::Text* CreateLabel(const std::string& name, engine::GameObject* parent, const std::string& value,
                           int fontSize, engine::Vec2 size, engine::Vec2 offset, engine::Color color, bool bold) {
-  engine::GameObject* node = CreateNode(name, parent, size, offset);
-  auto* text = node->AddComponent<engine::Text>();
-  text->SetText(value);
-  text->SetFontSize(fontSize);
-  text->SetColor(color);
-  text->SetAlignment(engine::TextAnchor::MiddleCenter);
+  engine::Text* text = Ui::AddText(Ui::Centred(name, parent, offset, size), value, fontSize, color,
+                                   engine::TextAnchor::MiddleCenter, bold);
   text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
   text->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
   text->SetLineSpacing(1.15f);
   text->SetSupportRichText(false);
-  if (bold) text->SetFontStyle(engine::FontStyle::Bold);
-  text->SetRaycastTarget(false);
   return text;
 }
 
 engine::Button* CreateCaptionButton(const std::string& name, engine::GameObject* parent, ButtonColour colour,
                                     const std::string& captionName, const std::string& caption, engine::Vec2 size,
                                     engine::Vec2 offset) {
-  engine::GameObject* node = CreateNode(name, parent, size, offset);
-  auto* image = node->AddComponent<engine::Image>();
-  image->SetSprite(engine::Resources::LoadSprite(PicturePath(ButtonPicture(colour))));
-  image->SetType(engine::Image::Type::Sliced);
+  engine::GameObject* node = Ui::Centred(name, parent, offset, size);
+  Ui::AddImage(node, PicturePath(ButtonPicture(colour)), true);
   auto* button = node->AddComponent<engine::Button>();
 
   // The face of the picture sits a little above its bottom rim.
-  engine::GameObject* label = engine::GameObject::CreateUI(captionName, node);
-  label->rectTransform()->Stretch();
-  label->rectTransform()->SetOffsetMin({16, 14});
-  label->rectTransform()->SetOffsetMax({-16, 0});
-  auto* text = label->AddComponent<engine::Text>();
-  text->SetText(caption);
-  text->SetFontSize(static_cast<int>(size.y * 0.4f));
-  text->SetColor(engine::Color::white());
-  text->SetFontStyle(engine::FontStyle::Bold);
+  engine::GameObject* label = Ui::Anchored(captionName, node, {0, 0}, {1, 1}, {16, 14}, {-16, 0});
+  engine::Text* text = Ui::AddText(label, caption, static_cast<int>(size.y * 0.4f), engine::Color::white(),
+                                   engine::TextAnchor::MiddleCenter, true);
   text->SetOutlineColor(ButtonOutline(colour));
   text->SetOutlineWidth(3);
-  text->SetAlignment(engine::TextAnchor::MiddleCenter);
   text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
   text->SetSupportRichText(false);
-  text->SetRaycastTarget(false);
   return button;
 }
 

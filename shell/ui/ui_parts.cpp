@@ -11,9 +11,9 @@ namespace ScenesScripts::Public::UiParts {
 
 using engine::GameObject;
 
-GameObject* ScreenCanvas(const std::string& name) {
+GameObject* ScreenCanvas(const std::string& name, int sortingOrder) {
   GameObject* root = GameObject::CreateUI(name);
-  root->AddComponent<engine::Canvas>();
+  root->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
   auto* scaler = root->AddComponent<engine::CanvasScaler>();
   scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = {2532, 1170};

@@ -16,8 +16,9 @@ class Text;
 
 namespace ScenesScripts::Public::UiParts {
 
-// The screen's canvas, scaled from the reference size by height.
-engine::GameObject* ScreenCanvas(const std::string& name = "Canvas");
+// The screen's canvas, scaled from the reference size by height; overlays pass a higher
+// sorting order to draw above the screen.
+engine::GameObject* ScreenCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
 
 // A node of `size` centred on the point `position` units from the parent's centre.
 engine::GameObject* Centred(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
