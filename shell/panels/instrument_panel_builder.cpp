@@ -12,9 +12,12 @@
 #include "shell/dialogs/dialog_look.h"
 #include "shell/panels/public_instrument_controller.h"
 #include "shell/panels/public_instrument_scroll_rect_controller.h"
+#include "shell/ui/ui_parts.h"
 
 namespace ScenesScripts::Public {
 namespace {
+
+namespace Ui = UiParts;
 
 constexpr engine::Vec2 kCardSize{1960, 1000};
 constexpr engine::Vec2 kViewSize{1760, 560};
@@ -22,8 +25,7 @@ constexpr float kViewY = 60;
 
 engine::GameObject* CreatePage(engine::GameObject* content, const InstrumentPage& page, bool first,
                                engine::Text** text) {
-  engine::GameObject* node = engine::GameObject::CreateUI("instrumentPage", content);
-  node->rectTransform()->SetSizeDelta(kViewSize);
+  engine::GameObject* node = Ui::Centred("instrumentPage", content, {0, 0}, kViewSize);
   const bool withPicture = !page.picture.empty();
   if (withPicture) DialogLook::CreatePicture("pageImage", node, page.picture, {480, 480}, {-580, 0});
   const engine::Vec2 textSize = withPicture ? engine::Vec2{1060, 520} : engine::Vec2{1600, 520};
@@ -51,9 +53,7 @@ PublicInstrumentController* CreateInstrumentPanel(InstrumentPanelOptions options
 
   // The scroll view clips its pages; a transparent button on top takes taps, while
   // swipes that start on it still reach the scroll view above it.
-  engine::GameObject* view = engine::GameObject::CreateUI("scrollRect", card);
-  view->rectTransform()->SetSizeDelta(kViewSize);
-  view->rectTransform()->SetAnchoredPosition({0, kViewY});
+  engine::GameObject* view = Ui::Centred("scrollRect", card, {0, kViewY}, kViewSize);
   view->AddComponent<engine::RectMask2D>();
   auto* scroll = view->AddComponent<engine::ScrollRect>();
   scroll->horizontal = true;
@@ -62,8 +62,8 @@ PublicInstrumentController* CreateInstrumentPanel(InstrumentPanelOptions options
   scroll->movementType = engine::ScrollRect::MovementType::Clamped;
   auto* pager = view->AddComponent<PublicInstrumentScrollRectController>();
 
-  engine::GameObject* content = engine::GameObject::CreateUI("content", view);
-  content->rectTransform()->SetAnchors({0, 0}, {0, 1});
+  // As tall as the view, one view width per page, growing rightwards from the left edge.
+  engine::GameObject* content = Ui::Anchored("content", view, {0, 0}, {0, 1});
   content->rectTransform()->SetPivot({0, 0.5f});
   content->rectTransform()->SetSizeDelta({kViewSize.x * static_cast<float>(options.pages.size()), 0});
   scroll->content = content->rectTransform();
@@ -73,16 +73,13 @@ PublicInstrumentController* CreateInstrumentPanel(InstrumentPanelOptions options
     if (i == 0) controller->instrumentText = text;
   }
 
-  engine::GameObject* click = engine::GameObject::CreateUI("clickButton", view);
-  click->rectTransform()->Stretch();
+  engine::GameObject* click = Ui::Filling("clickButton", view);
   auto* clickImage = click->AddComponent<engine::Image>();
   clickImage->SetColor(engine::Color::FromBytes(255, 255, 255, 0));
   auto* clickButton = click->AddComponent<engine::Button>();
   clickButton->transition = engine::Selectable::Transition::None;
 
-  engine::GameObject* dotRow = engine::GameObject::CreateUI("dots", card);
-  dotRow->rectTransform()->SetSizeDelta({600, 60});
-  dotRow->rectTransform()->SetAnchoredPosition({0, kViewY - kViewSize.y / 2 - 30});
+  engine::GameObject* dotRow = Ui::Centred("dots", card, {0, kViewY - kViewSize.y / 2 - 30}, {600, 60});
   auto* row = dotRow->AddComponent<engine::HorizontalLayoutGroup>();
   row->spacing = 30;
   row->childAlignment = engine::TextAnchor::MiddleCenter;
@@ -91,8 +88,7 @@ PublicInstrumentController* CreateInstrumentPanel(InstrumentPanelOptions options
   pager->dotActiveSprite = engine::Resources::LoadSprite("Images/Dialogs/dot_active");
   pager->dotInactiveSprite = engine::Resources::LoadSprite("Images/Dialogs/dot_inactive");
   for (size_t i = 0; i < options.pages.size(); ++i) {
-    engine::GameObject* dot = engine::GameObject::CreateUI("dot", dotRow);
-    dot->rectTransform()->SetSizeDelta({50, 50});
+    engine::GameObject* dot = Ui::Centred("dot", dotRow, {0, 0}, {50, 50});
     auto* image = dot->AddComponent<engine::Image>();
     image->SetSprite(i == 0 ? pager->dotActiveSprite : pager->dotInactiveSprite);
     image->SetRaycastTarget(false);
