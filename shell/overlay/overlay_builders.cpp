@@ -18,8 +18,9 @@ ToastManager* CreateToastOverlay() {
   engine::GameObject* root = Ui::ScreenCanvas("ToastCanvas", kToastCanvasOrder);
   auto* manager = root->AddComponent<ToastManager>();
 
-  // A dark translucent pill a little below the middle of the screen; it never takes taps.
-  engine::GameObject* panel = Ui::Sized("toastPanel", root, {0.5f, 0.22f}, {0, 0}, {600, 140});
+  // A dark translucent pill near the bottom edge, below the buttons of any dialog it may
+  // report for; it never takes taps.
+  engine::GameObject* panel = Ui::Sized("toastPanel", root, {0.5f, 0.12f}, {0, 0}, {600, 140});
   auto* pill = panel->AddComponent<engine::Image>();  // its picture follows the text's size
   pill->SetColor(engine::Color::FromBytes(24, 28, 40, 200));
   pill->SetRaycastTarget(false);
