@@ -10,7 +10,7 @@ namespace ScenesScripts::SettingScene::Utils {
 
 using QuestionTypeSelection = std::array<bool, 3>;
 
-// A part missing or not a boolean reads as on, the first-run state.
+// A part missing or not a boolean reads as off, as the card game reads it.
 QuestionTypeSelection ParseQuestionTypeSelection(std::string_view stored);
 std::string FormatQuestionTypeSelection(const QuestionTypeSelection& kinds);
 

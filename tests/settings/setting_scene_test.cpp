@@ -45,8 +45,10 @@ TEST(QuestionTypeSelection, ReadsEitherCaseAndWritesCapitalised) {
   };
   const Case cases[] = {
       {"true,true,true", {true, true, true}},   {"False,True,False", {false, true, false}},
-      {"FALSE,false,TrUe", {false, false, true}}, {"True,False", {true, false, true}},  // a missing part reads as on
-      {"yes,False,", {true, false, true}},
+      {"FALSE,false,TrUe", {false, false, true}},
+      // What the card game does not read as on shows off: a missing part, a non-boolean.
+      {"True,False", {true, false, false}},     {"yes,False,", {false, false, false}},
+      {"False, true ,False", {false, true, false}},
   };
   for (const Case& c : cases) EXPECT_EQ(Utils::ParseQuestionTypeSelection(c.stored), c.kinds) << c.stored;
   EXPECT_EQ(Utils::FormatQuestionTypeSelection({true, false, true}), "True,False,True");
