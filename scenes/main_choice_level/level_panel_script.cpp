@@ -214,6 +214,8 @@ engine::Routine LevelPanelScript::FadeOutLockButton(std::function<void()> onComp
   engine::CanvasGroup* group = overlay->GetComponent<engine::CanvasGroup>();
   if (!group) group = overlay->AddComponent<engine::CanvasGroup>();
   const engine::Ref<engine::CanvasGroup> fade(group);
+  fading_ = true;
+  unlockDone_ = std::move(onComplete);
   float elapsed = 0;
   while (true) {
     co_await engine::NextFrame();
@@ -221,11 +223,27 @@ engine::Routine LevelPanelScript::FadeOutLockButton(std::function<void()> onComp
     if (fade) fade->SetAlpha(1 - std::min(elapsed / kLockFadeSeconds, 1.f));
     if (elapsed >= kLockFadeSeconds) break;
   }
+  FinishUnlock();
+}
+
+void LevelPanelScript::FinishUnlock() {
+  if (!fading_) return;
+  fading_ = false;
   SetLock(false);
-  if (fade) fade->SetAlpha(1);
+  if (lockImageBgButton) {
+    if (auto* group = lockImageBgButton->gameObject()->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1);
+  }
   SetLevelPanel(levelIndex);
   Tools::LogManager::Log("Level unlocked successfully!");
-  if (onComplete) onComplete();
+  const std::function<void()> done = std::move(unlockDone_);
+  unlockDone_ = nullptr;
+  if (done) done();
+}
+
+void LevelPanelScript::OnDisable() {
+  // Leaving the map ends the fade's routine, but the service has opened the level:
+  // finish at once rather than keep a half-faded lock on an open level.
+  FinishUnlock();
 }
 
 }  // namespace ItemScripts::MainChoiceLevel

@@ -66,12 +66,18 @@ class LevelPanelScript : public engine::Component {
   static std::string ColorNameForIndex(int index);
 
   void Awake() override;
+  void OnDisable() override;
 
  private:
   const LevelModelPtr& PreviousLevel() const;
+  void FinishUnlock();
   void OnLevelClick();
   void OnLockClick();
   void ShowLockedLook();
+
+  // Set while the lock fades out after the service has opened the level.
+  bool fading_ = false;
+  std::function<void()> unlockDone_;
 };
 
 }  // namespace ItemScripts::MainChoiceLevel

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/canvas.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/net/web_request.h"
@@ -276,6 +277,32 @@ TEST_F(FrontScenesTest, OpeningALevelShowsEveryGameAndPlayingOneUnlocksTheNext) 
   Tap("wordScanGameItemScript");
   EXPECT_EQ(Scene(), "WordScanScene");
   EXPECT_EQ(SceneData::GameId, scanGameId);
+}
+
+TEST_F(FrontScenesTest, LeavingTheMapWhileALockFadesKeepsTheLevelOpen) {
+  ChooseFirstBook();
+  SceneData::CurrentLevelModel = Card(0)->levelModel;
+  bool committed = false;
+  auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
+  ScenesScripts::PublicServer::CommitService::SetCommit(host, 30, 1, false, [&](auto) { committed = true; });
+  ASSERT_TRUE(Until([&] { return committed; })) << LastToast();
+  SceneData::AddGems(30, true);
+  Tap("settingButton");
+  engine::SceneManager::LoadScene("MainChoiceLevelScene");
+  Settle();
+  ASSERT_TRUE(Card(1)->lockAnimationScript->isSwinging);
+
+  ClearToast();
+  TapObject(Card(1)->lockImageBgButton->gameObject());
+  ASSERT_EQ(LastToast(), "恭喜你，解锁成功！");
+  Tap("settingButton");  // before the lock has faded
+  ASSERT_EQ(Scene(), "SettingScene");
+  engine::SceneManager::LoadScene("MainChoiceLevelScene");
+  Settle();
+  EXPECT_FALSE(Card(1)->isLock) << "the service has opened the level";
+  EXPECT_EQ(Card(1)->levelModel->status, 1);
+  EXPECT_FALSE(Card(1)->lockImageBgButton->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(Card(1)->lockImageBgButton->GetComponent<engine::CanvasGroup>()->alpha(), 1.f);
 }
 
 TEST_F(FrontScenesTest, ALevelWithoutWordsStaysOnTheMap) {
