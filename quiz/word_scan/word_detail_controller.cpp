@@ -49,6 +49,8 @@ void WordDetailController::SetWordData(const ScenesScripts::Public::PublicWordDa
   wordDataList = list;
   wordData = word;
   if (!wordData) return;
+  // The earlier word's picture download and refresh would land on this word's page.
+  StopAllCoroutines();
   if (titleWordText) titleWordText->SetText(wordData->word);
   if (wordText) wordText->SetText(wordData->word);
   if (wordPronunciationText) wordPronunciationText->SetText(wordData->pronunciation);

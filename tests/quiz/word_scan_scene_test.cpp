@@ -1,6 +1,12 @@
 // The word browser against the content service: first visit, list and detail pages,
 // the ends of the list, the hide toggles, the back button, and the stay reward.
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -211,6 +217,52 @@ TEST_F(WordScanSceneTest, RefusedRewardReportShowsTheErrorToastAndIsNotRetried) 
   auto stored = ServiceGame(GameCodeEnum::dcll);
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->totalPlayCount, 0);
+}
+
+TEST_F(WordScanSceneTest, SlowPictureOfAnEarlierWordDoesNotReplaceTheShownOne) {
+  // A picture server of our own: the first word's picture comes late.
+  std::ifstream file(WORDTRAIL_SOURCE_DIR "/Images/WordScanPage/clock.svg");
+  std::stringstream svg;
+  svg << file.rdbuf();
+  ASSERT_FALSE(svg.str().empty());
+  httplib::Server pictures;
+  pictures.set_keep_alive_max_count(1);  // no idle connection holds up the stop
+  pictures.Get("/slow.svg", [&](const httplib::Request&, httplib::Response& res) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    res.set_content(svg.str(), "image/svg+xml");
+  });
+  pictures.Get("/fast.svg", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(svg.str(), "image/svg+xml");
+  });
+  const int port = pictures.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { pictures.listen_after_bind(); });
+  struct Stop {
+    httplib::Server& server;
+    std::thread& thread;
+    ~Stop() {
+      server.stop();
+      thread.join();
+    }
+  } stop{pictures, serving};
+  // A fresh address each run, so no cached copy answers at once.
+  const std::string run = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+  const std::string base = "http://127.0.0.1:" + std::to_string(port);
+  auto& elements = SceneData::LevelData->elements;
+  ASSERT_GE(elements.size(), 2u);
+  elements[0]->image = base + "/slow.svg?run=" + run;
+  elements[1]->image = base + "/fast.svg?run=" + run;
+
+  Open(true);
+  ASSERT_TRUE(Tap("wordDetailButton", 1));
+  ASSERT_TRUE(Tap("nextWordButton"));
+  WordDetailController* detail = WordDetailController::Instance;
+  EXPECT_TRUE(driver.RunUntil([&] { return detail->wordImage->sprite().name() == elements[1]->image; }, 5));
+  // Long enough for the late picture to arrive, were it still awaited.
+  for (int i = 0; i < 100; ++i) {
+    driver.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(detail->wordImage->sprite().name(), elements[1]->image) << "the second word keeps its own picture";
 }
 
 }  // namespace
