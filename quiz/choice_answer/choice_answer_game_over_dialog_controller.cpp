@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/game_frame/game_flow_utils.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::ChoiceAnswerScene::Controllers {
 
@@ -14,7 +15,7 @@ void ChoiceAnswerGameOverDialogController::Awake() {
   if (restartBtn) restartBtn->onClick.AddListener([] { engine::SceneManager::ReloadActiveScene(); });
   if (backToMainBtn) {
     backToMainBtn->onClick.AddListener(
-        [] { engine::SceneManager::LoadScene(ScenesScripts::Public::GameFlowUtils::GameMenuScene); });
+        [] { ToolsProject::LoadScene(ToolsProject::SceneName::SelectGameScene); });
   }
 }
 

@@ -19,6 +19,7 @@
 #include "shell/game_frame/game_frame.h"
 #include "shell/ui/ui_parts.h"
 #include "shell/panels/game_question_answer_progress_set_controller.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::ChoiceAnswerScene {
 namespace {
@@ -128,6 +129,6 @@ void BuildChoiceAnswerScene() {
 
 }  // namespace
 
-void RegisterChoiceAnswerScene() { engine::SceneRegistry::Register(kChoiceAnswerSceneName, BuildChoiceAnswerScene); }
+void RegisterChoiceAnswerScene() { ToolsProject::RegisterScene(ToolsProject::SceneName::ChoiceAnswerScene, BuildChoiceAnswerScene); }
 
 }  // namespace ScenesScripts::ChoiceAnswerScene

@@ -2,8 +2,6 @@
 // The meaning-choice quiz scene "ChoiceAnswerScene" (both directions).
 namespace ScenesScripts::ChoiceAnswerScene {
 
-inline constexpr const char* kChoiceAnswerSceneName = "ChoiceAnswerScene";
-
 void RegisterChoiceAnswerScene();
 
 }  // namespace ScenesScripts::ChoiceAnswerScene

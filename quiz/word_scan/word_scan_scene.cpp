@@ -23,6 +23,7 @@
 #include "shell/ui/ui_parts.h"
 #include "shell/panels/my_toggle_controller.h"
 #include "shell/pool/object_pool_tag.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::WordScanScene {
 namespace {
@@ -224,6 +225,6 @@ GameObject* CreateWordScanItemPanel() {
   return row;
 }
 
-void RegisterWordScanScene() { engine::SceneRegistry::Register(kWordScanSceneName, BuildWordScanScene); }
+void RegisterWordScanScene() { ToolsProject::RegisterScene(ToolsProject::SceneName::WordScanScene, BuildWordScanScene); }
 
 }  // namespace ScenesScripts::WordScanScene

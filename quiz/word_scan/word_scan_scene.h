@@ -6,8 +6,6 @@ class GameObject;
 
 namespace ScenesScripts::WordScanScene {
 
-inline constexpr const char* kWordScanSceneName = "WordScanScene";
-
 void RegisterWordScanScene();
 // One list row ("WordScanItemPanel") with its item script wired.
 engine::GameObject* CreateWordScanItemPanel();

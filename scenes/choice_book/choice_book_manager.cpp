@@ -19,6 +19,7 @@
 #include "shell/pool/object_pool_tag.h"
 #include "shell/scene/scene_data.h"
 #include "shell/startup/scene_routes.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::ChoiceBookScene::Manager {
 namespace {
@@ -78,7 +79,7 @@ void ChoiceBookManager::Start() {
   if (backButton) {
     backButton->onClick.AddListener([] {
       AudioManager::PlayButtonClickSound();
-      engine::SceneManager::LoadScene("MainChoiceLevelScene");
+      ToolsProject::LoadScene(ToolsProject::SceneName::MainChoiceLevelScene);
     });
   }
   GetBookListData();

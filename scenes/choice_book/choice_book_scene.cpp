@@ -21,6 +21,7 @@
 #include "shell/dialogs/dialog_builders.h"
 #include "shell/startup/persistent_objects.h"
 #include "shell/ui/ui_parts.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::ChoiceBookScene {
 namespace {
@@ -167,6 +168,6 @@ void BuildChoiceBookScene() {
   manager->confirmButton = confirmButton;
 }
 
-void RegisterChoiceBookScene() { SceneRegistry::Register("ChoiceBookScene", BuildChoiceBookScene); }
+void RegisterChoiceBookScene() { ToolsProject::RegisterScene(ToolsProject::SceneName::ChoiceBookScene, BuildChoiceBookScene); }
 
 }  // namespace ScenesScripts::ChoiceBookScene

@@ -10,6 +10,7 @@
 #include "shell/dialogs/dialog_look.h"
 #include "shell/ui/ui_parts.h"
 #include "shell/startup/persistent_objects.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::LogOffScene {
 namespace {
@@ -62,6 +63,6 @@ void BuildLogOffScene() {
                                                      "确认注销", {480, 150}, {0, -320});
 }
 
-void RegisterLogOffScene() { engine::SceneRegistry::Register("LogOffScene", BuildLogOffScene); }
+void RegisterLogOffScene() { ToolsProject::RegisterScene(ToolsProject::SceneName::LogOffScene, BuildLogOffScene); }
 
 }  // namespace ScenesScripts::LogOffScene

@@ -14,6 +14,7 @@
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
 #include "shell/scene/scene_data.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::LogOffScene::Manager {
 
@@ -32,7 +33,7 @@ void LogOffSceneManager::Start() {
   if (backButton)
     backButton->onClick.AddListener([] {
       Public::AudioManager::PlayButtonClickSound();
-      engine::SceneManager::LoadScene("SettingScene");
+      ToolsProject::LoadScene(ToolsProject::SceneName::SettingScene);
     });
   if (confirmButton) confirmButton->onClick.AddListener([this] { Confirm(); });
 }
@@ -49,7 +50,7 @@ void LogOffSceneManager::Confirm() {
     // Reported once the service has removed the account, not when the button is pressed.
     AnalyticsUtils::Event(AnalyticsEvent::LogOffSceneLogOffSuccess);
     ToolsPrefs::PrefsUtils::SetPreference(ToolsPrefs::PrefsKey::TokenKey, "");
-    engine::SceneManager::LoadScene("LoginScene");
+    ToolsProject::LoadScene(ToolsProject::SceneName::LoginScene);
   });
 }
 

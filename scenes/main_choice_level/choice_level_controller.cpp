@@ -17,6 +17,7 @@
 #include "shell/pool/object_pool_manager.h"
 #include "shell/pool/object_pool_tag.h"
 #include "shell/scene/scene_data.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::MainChoiceLevelScene::Controllers {
 namespace {
@@ -147,7 +148,7 @@ void ChoiceLevelController::LoadGamesInfo(const std::string& levelId, const std:
     if (!reply) return;
     SceneData::GetGamesResponseData = reply->data;
     AnalyticsUtils::Event(AnalyticsEvent::MainChoiceLevelSceneEnterLevelClick, "levelName", levelName);
-    engine::SceneManager::LoadScene("SelectGameScene");
+    ToolsProject::LoadScene(ToolsProject::SceneName::SelectGameScene);
   });
 }
 

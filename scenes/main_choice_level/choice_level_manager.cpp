@@ -7,6 +7,7 @@
 #include "shell/analytics/analytics_utils.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/scene/scene_data.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::MainChoiceLevelScene::Manager {
 namespace {
@@ -30,12 +31,12 @@ void ChoiceLevelManager::Start() {
     AnalyticsUtils::Event(AnalyticsEvent::MainChoiceLevelSceneSelectBookClick);
     SceneData::FromScene = "MainChoiceLevelScene";
     SceneData::IsShowBack = true;
-    engine::SceneManager::LoadScene("ChoiceBookScene");
+    ToolsProject::LoadScene(ToolsProject::SceneName::ChoiceBookScene);
   });
   if (settingButton) settingButton->onClick.AddListener([] {
     AnalyticsUtils::Event(AnalyticsEvent::MainChoiceLevelSceneSettingClick);
     AudioManager::PlayButtonClickSound();
-    engine::SceneManager::LoadScene("SettingScene");
+    ToolsProject::LoadScene(ToolsProject::SceneName::SettingScene);
   });
 
   ChoiceLevelController* strip = ChoiceLevelController::Instance;

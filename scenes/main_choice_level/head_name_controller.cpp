@@ -8,6 +8,7 @@
 #include "shell/analytics/analytics_utils.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/scene/scene_data.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::MainChoiceLevelScene::Controllers {
 
@@ -20,7 +21,7 @@ void HeadNameController::Awake() {
   if (headButton) headButton->onClick.AddListener([] {
     ScenesScripts::Public::AudioManager::PlayButtonClickSound();
     ToolAnalytics::AnalyticsUtils::Event(ToolAnalytics::AnalyticsEvent::MainChoiceLevelSceneHeadClick);
-    engine::SceneManager::LoadScene("SettingScene");
+    ToolsProject::LoadScene(ToolsProject::SceneName::SettingScene);
   });
 }
 

@@ -14,6 +14,7 @@
 #include "scenes/main_choice_level/main_bottom_controller.h"
 #include "shell/startup/persistent_objects.h"
 #include "shell/ui/ui_parts.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::MainChoiceLevelScene {
 namespace {
@@ -117,6 +118,6 @@ void BuildMainChoiceLevelScene() {
   CreateChoiceLevelController();
 }
 
-void RegisterMainChoiceLevelScene() { SceneRegistry::Register("MainChoiceLevelScene", BuildMainChoiceLevelScene); }
+void RegisterMainChoiceLevelScene() { ToolsProject::RegisterScene(ToolsProject::SceneName::MainChoiceLevelScene, BuildMainChoiceLevelScene); }
 
 }  // namespace ScenesScripts::MainChoiceLevelScene

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/scene/scene_data.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::SelectGameScene::Manager {
 
@@ -19,7 +20,7 @@ void BookSetManager::Awake() {
   if (diamondText) diamondText->SetText(std::to_string(level ? level->gainGems : 0));
   if (backButton) backButton->onClick.AddListener([] {
     ScenesScripts::Public::AudioManager::PlayButtonClickSound();
-    engine::SceneManager::LoadScene("MainChoiceLevelScene");
+    ToolsProject::LoadScene(ToolsProject::SceneName::MainChoiceLevelScene);
   });
 }
 

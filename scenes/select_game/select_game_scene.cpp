@@ -17,6 +17,7 @@
 #include "scenes/select_game/start_menu_manager.h"
 #include "shell/startup/persistent_objects.h"
 #include "shell/ui/ui_parts.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::SelectGameScene {
 namespace {
@@ -170,6 +171,6 @@ void BuildSelectGameScene() {
   for (size_t i = 0; i < std::size(kTiles); ++i) *fields[i] = BuildTile(gridObject, kTiles[i]);
 }
 
-void RegisterSelectGameScene() { SceneRegistry::Register("SelectGameScene", BuildSelectGameScene); }
+void RegisterSelectGameScene() { ToolsProject::RegisterScene(ToolsProject::SceneName::SelectGameScene, BuildSelectGameScene); }
 
 }  // namespace ScenesScripts::SelectGameScene

@@ -22,6 +22,7 @@
 #include "shell/prefs/prefs_utils.h"
 #include "shell/scene/scene_data.h"
 #include "shell/startup/web_page_opener.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::SettingScene::Manager {
 
@@ -50,7 +51,7 @@ void SettingManager::Start() {
 
   Wire(quitButton, [] {
     AudioManager::PlayButtonClickSound();
-    engine::SceneManager::LoadScene("MainChoiceLevelScene");
+    ToolsProject::LoadScene(ToolsProject::SceneName::MainChoiceLevelScene);
   });
   Wire(quitAccountButton, [this] { QuitAccount(); });
   Wire(aboutOursButton, [this] {
@@ -76,7 +77,7 @@ void SettingManager::QuitAccount() {
   // The token stays until the user confirms.
   ShowDialogManager::Instance->ShowQuitAccountDialog([] {
     ToolsPrefs::PrefsUtils::SetPreference(ToolsPrefs::PrefsKey::TokenKey, "");
-    engine::SceneManager::LoadScene("LoginScene");
+    ToolsProject::LoadScene(ToolsProject::SceneName::LoginScene);
   });
 }
 
@@ -108,7 +109,7 @@ void SettingManager::LogOffAccount() {
     // The service sends the code to the signed-in user's own phone.
     PublicServer::LoginService::SendSmsCode(this, "", kAccountRemovalCode, [] {
       Public::ToastManager::Toast("我们已为你的手机发送验证码\n请输入正确验证码注销账户。");
-      engine::SceneManager::LoadScene("LogOffScene");
+      ToolsProject::LoadScene(ToolsProject::SceneName::LogOffScene);
     });
   });
 }

@@ -18,6 +18,7 @@
 #include "shell/dialogs/dialog_builders.h"
 #include "shell/ui/ui_parts.h"
 #include "shell/startup/persistent_objects.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::SettingScene {
 namespace {
@@ -101,6 +102,6 @@ void BuildSettingScene() {
   Public::CreateShowDialog();
 }
 
-void RegisterSettingScene() { engine::SceneRegistry::Register("SettingScene", BuildSettingScene); }
+void RegisterSettingScene() { ToolsProject::RegisterScene(ToolsProject::SceneName::SettingScene, BuildSettingScene); }
 
 }  // namespace ScenesScripts::SettingScene

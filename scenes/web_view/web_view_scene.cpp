@@ -8,6 +8,7 @@
 #include "shell/scene/scene_data.h"
 #include "shell/ui/ui_parts.h"
 #include "shell/startup/persistent_objects.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::WebViewScene {
 namespace {
@@ -51,6 +52,6 @@ void BuildWebViewScene() {
 
 }  // namespace
 
-void RegisterWebViewScene() { engine::SceneRegistry::Register("WebViewScene", BuildWebViewScene); }
+void RegisterWebViewScene() { ToolsProject::RegisterScene(ToolsProject::SceneName::WebViewScene, BuildWebViewScene); }
 
 }  // namespace ScenesScripts::WebViewScene

@@ -12,6 +12,7 @@
 #include "shell/panels/public_instrument_controller.h"
 #include "shell/prefs/prefs_utils.h"
 #include "shell/scene/scene_data.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::Public {
 
@@ -42,7 +43,7 @@ void GameFlowUtils::ShowInstructions(const std::string& text) {
 }
 
 void GameFlowUtils::ConfirmReturnToGameMenu(bool isShowNotSaveText) {
-  auto toMenu = [] { engine::SceneManager::LoadScene(GameMenuScene); };
+  auto toMenu = [] { ToolsProject::LoadScene(ToolsProject::SceneName::SelectGameScene); };
   if (!ShowDialogManager::Instance) {
     toMenu();
     return;

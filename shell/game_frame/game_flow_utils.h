@@ -16,8 +16,6 @@ class Component;
 namespace ScenesScripts::Public {
 
 struct GameFlowUtils {
-  static constexpr const char* GameMenuScene = "SelectGameScene";
-
   // Runs `start` at once when the stored flag `instrumentKey` is set; otherwise shows
   // the instructions panel with `text` and, when it is closed, sets the flag and runs
   // `start`.

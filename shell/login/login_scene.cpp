@@ -12,6 +12,7 @@
 #include "shell/login/login_manager.h"
 #include "shell/ui/ui_parts.h"
 #include "shell/startup/persistent_objects.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::LoginScene {
 namespace {
@@ -136,6 +137,6 @@ void BuildLoginScene() {
 
 }  // namespace
 
-void RegisterLoginScene() { engine::SceneRegistry::Register("LoginScene", BuildLoginScene); }
+void RegisterLoginScene() { ToolsProject::RegisterScene(ToolsProject::SceneName::LoginScene, BuildLoginScene); }
 
 }  // namespace ScenesScripts::LoginScene

@@ -4,6 +4,7 @@
 #include "engine/core/scene_manager.h"
 #include "shell/scene/scene_data.h"
 #include "shell/scene/scene_name.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::Public::SceneRoutes {
 
@@ -16,17 +17,17 @@ bool LevelMapControllerExists() {
   return false;
 }
 
-void ToLoginScene() { engine::SceneManager::LoadScene(std::string(ToString(SceneName::LoginScene))); }
+void ToLoginScene() { ToolsProject::LoadScene(ToolsProject::SceneName::LoginScene); }
 
 void ToChoiceBookScene(const std::string& fromScene) {
   SceneData::IsShowBack = false;
   SceneData::FromScene = fromScene;
-  engine::SceneManager::LoadScene(std::string(ToString(SceneName::ChoiceBookScene)));
+  ToolsProject::LoadScene(ToolsProject::SceneName::ChoiceBookScene);
 }
 
 void ToMainChoiceLevelScene() {
   if (LevelMapControllerExists()) SceneData::IsReloadLevelData = true;
-  engine::SceneManager::LoadScene(std::string(ToString(SceneName::MainChoiceLevelScene)));
+  ToolsProject::LoadScene(ToolsProject::SceneName::MainChoiceLevelScene);
 }
 
 }  // namespace ScenesScripts::Public::SceneRoutes

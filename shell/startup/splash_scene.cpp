@@ -10,6 +10,7 @@
 #include "shell/startup/persistent_objects.h"
 #include "shell/startup/show_read_private_authority_dialog_controller.h"
 #include "shell/startup/splash_manager.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::SplashScene {
 namespace {
@@ -70,6 +71,6 @@ void BuildSplashScene() {
 
 }  // namespace
 
-void RegisterSplashScene() { engine::SceneRegistry::Register("SplashScene", BuildSplashScene); }
+void RegisterSplashScene() { ToolsProject::RegisterScene(ToolsProject::SceneName::SplashScene, BuildSplashScene); }
 
 }  // namespace ScenesScripts::SplashScene

@@ -9,6 +9,7 @@
 #include "shell/log/log_manager.h"
 #include "shell/scene/scene_data.h"
 #include "shell/scene/scene_name.h"
+#include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::Public::WebPageOpener {
 
@@ -31,7 +32,7 @@ void OpenPage(const std::string& url, const std::string& title, const std::strin
     SceneData::JumpUrl = url;
     SceneData::JumpUrlTitle = title;
     SceneData::FromScene = fromScene;
-    engine::SceneManager::LoadScene(std::string(ToString(ToolsProject::SceneName::WebViewScene)));
+    ToolsProject::LoadScene(ToolsProject::SceneName::WebViewScene);
     return;
   }
   engine::Platform::OpenURL(url);
