@@ -129,6 +129,8 @@ void BuildChoiceAnswerScene() {
 
 }  // namespace
 
-void RegisterChoiceAnswerScene() { ToolsProject::RegisterScene(ToolsProject::SceneName::ChoiceAnswerScene, BuildChoiceAnswerScene); }
+void RegisterChoiceAnswerScene() {
+  ToolsProject::RegisterScene(ToolsProject::SceneName::ChoiceAnswerScene, BuildChoiceAnswerScene);
+}
 
 }  // namespace ScenesScripts::ChoiceAnswerScene

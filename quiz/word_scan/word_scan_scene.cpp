@@ -225,6 +225,8 @@ GameObject* CreateWordScanItemPanel() {
   return row;
 }
 
-void RegisterWordScanScene() { ToolsProject::RegisterScene(ToolsProject::SceneName::WordScanScene, BuildWordScanScene); }
+void RegisterWordScanScene() {
+  ToolsProject::RegisterScene(ToolsProject::SceneName::WordScanScene, BuildWordScanScene);
+}
 
 }  // namespace ScenesScripts::WordScanScene

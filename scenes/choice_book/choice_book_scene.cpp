@@ -168,6 +168,8 @@ void BuildChoiceBookScene() {
   manager->confirmButton = confirmButton;
 }
 
-void RegisterChoiceBookScene() { ToolsProject::RegisterScene(ToolsProject::SceneName::ChoiceBookScene, BuildChoiceBookScene); }
+void RegisterChoiceBookScene() {
+  ToolsProject::RegisterScene(ToolsProject::SceneName::ChoiceBookScene, BuildChoiceBookScene);
+}
 
 }  // namespace ScenesScripts::ChoiceBookScene

@@ -118,6 +118,9 @@ void BuildMainChoiceLevelScene() {
   CreateChoiceLevelController();
 }
 
-void RegisterMainChoiceLevelScene() { ToolsProject::RegisterScene(ToolsProject::SceneName::MainChoiceLevelScene, BuildMainChoiceLevelScene); }
+void RegisterMainChoiceLevelScene() {
+  ToolsProject::RegisterScene(ToolsProject::SceneName::MainChoiceLevelScene,
+                              BuildMainChoiceLevelScene);
+}
 
 }  // namespace ScenesScripts::MainChoiceLevelScene

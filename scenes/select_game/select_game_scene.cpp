@@ -171,6 +171,8 @@ void BuildSelectGameScene() {
   for (size_t i = 0; i < std::size(kTiles); ++i) *fields[i] = BuildTile(gridObject, kTiles[i]);
 }
 
-void RegisterSelectGameScene() { ToolsProject::RegisterScene(ToolsProject::SceneName::SelectGameScene, BuildSelectGameScene); }
+void RegisterSelectGameScene() {
+  ToolsProject::RegisterScene(ToolsProject::SceneName::SelectGameScene, BuildSelectGameScene);
+}
 
 }  // namespace ScenesScripts::SelectGameScene
