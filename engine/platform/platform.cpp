@@ -125,13 +125,17 @@ const std::string& DeviceUniqueIdentifier() {
   std::string stored;
   if (ReadWholeFile(file, stored)) {
     while (!stored.empty() && std::isspace(static_cast<unsigned char>(stored.back()))) stored.pop_back();
-    if (IsValidDeviceId(stored)) return *(s.deviceId = stored);
+    if (IsValidDeviceId(stored)) {
+      s.deviceId = std::move(stored);
+      return *s.deviceId;
+    }
     Log::Warning("platform: " + file.string() + " holds no valid device id; making a new one");
   }
   std::string id = NewDeviceId();
   std::string error;
   if (!WriteFileAtomically(file, id, 0644, &error)) Log::Error("platform: cannot keep the device id: " + error);
-  return *(s.deviceId = std::move(id));
+  s.deviceId = std::move(id);
+  return *s.deviceId;
 }
 
 const std::string& OperatingSystem() {

@@ -130,8 +130,9 @@ TEST_F(ChoiceAnswerSceneTest, EnglishToChineseQuizPlayedToItsWin) {
   EXPECT_EQ(Option(wrong)->answerText->color(), ChoiceAnswerColorUtils::SelectedAnswerTextColor);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(Option(i)->speakerImage->activeSelf(), i == right) << i;
-    if (i != right && i != wrong)
+    if (i != right && i != wrong) {
       EXPECT_EQ(Option(i)->answerBgImage->sprite().name(), ChoiceAnswerItemScript::NormalBackground) << i;
+    }
   }
   EXPECT_TRUE(driver.Find("nextButton"));
   EXPECT_TRUE(ScenesScripts::Public::AudioManager::Instance->isPlaying) << "the asked word is spoken";
