@@ -114,7 +114,9 @@ void SetPersistentDataPath(std::filesystem::path folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) Log::Error("platform: cannot create data folder " + folder.string() + ": " + ec.message());
-  s.dataPath = std::move(folder);
+  // file:// addresses of cached media are built from this path; a relative one names nothing.
+  std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+  s.dataPath = ec ? std::move(folder) : absolute.lexically_normal();
   s.deviceId.reset();  // the id lives in the data folder
 }
 
