@@ -255,6 +255,34 @@ TEST_F(ImageCacheTest, BlankMissingOrDamagedPictureLeavesTheWidget) {
   EXPECT_EQ(image->sprite().width(), 8);
 }
 
+TEST_F(ImageCacheTest, ALaterPictureForTheSameWidgetWinsOverASlowerEarlierOne) {
+  constexpr const char* kWideSvg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="4"><rect width="16" height="4" fill="#00f"/></svg>)";
+  server.Answer("/img/old.svg", {200, kPictureSvg, 400});
+  server.Answer("/img/new.svg", {200, kWideSvg});
+  engine::Image* image = NewWidget();
+  ImageUtils::SetImageUrl(host, image, server.Url("/img/old.svg"));
+  ImageUtils::SetImageUrl(host, image, server.Url("/img/new.svg"));
+  driver.RunUntil([&] { return server.Received().size() == 2 && !engine::WebRequests::IsBusy(); }, 5);
+  driver.Step();
+  EXPECT_EQ(image->sprite().width(), 16) << "the slower, older download must not replace the newer picture";
+  EXPECT_TRUE(IsPng(ImageUtils::GetCachePath(server.Url("/img/old.svg")))) << "it is still cached";
+
+  // A cached picture shown meanwhile also supersedes a download in flight.
+  server.Answer("/img/slow.svg", {200, kPictureSvg, 400});
+  ImageUtils::SetImageUrl(host, image, server.Url("/img/slow.svg"));
+  ImageUtils::SetImageUrl(host, image, server.Url("/img/new.svg"));  // from the cache now
+  driver.RunUntil([&] { return server.Received().size() == 3 && !engine::WebRequests::IsBusy(); }, 5);
+  driver.Step();
+  EXPECT_EQ(image->sprite().width(), 16);
+
+  // Other widgets are not affected by each other.
+  engine::Image* other = NewWidget();
+  Show(other, server.Url("/img/old.svg"));
+  EXPECT_EQ(other->sprite().width(), 8);
+  EXPECT_EQ(image->sprite().width(), 16);
+}
+
 TEST_F(ImageCacheTest, UnwritableCacheStillShowsThePicture) {
   ASSERT_TRUE(Tools::WriteFileAtomically(data.path() / "ImageCache", std::string_view("not a folder")));
   server.Answer("/img/sun.svg", {200, kPictureSvg});
