@@ -5,6 +5,7 @@
 #include "scenes/log_off/log_off_scene.h"
 #include "quiz/choice_answer/choice_answer_scene.h"
 #include "quiz/word_scan/word_scan_scene.h"
+#include "games/sentence_ball/sentence_ball_scene.h"
 #include "scenes/main_choice_level/main_choice_level_scene.h"
 #include "scenes/select_game/select_game_scene.h"
 #include "scenes/setting/setting_scene.h"
@@ -27,6 +28,7 @@ void RegisterScenes() {
   ScenesScripts::SplashScene::RegisterSplashScene();
   ScenesScripts::SettingScene::RegisterSettingScene();
   ScenesScripts::LogOffScene::RegisterLogOffScene();
+  ScenesScripts::SentenceBallScene::RegisterSentenceBallScene();
 }
 
 }  // namespace wordtrail

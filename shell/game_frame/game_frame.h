@@ -22,6 +22,7 @@ class Text;
 namespace ScenesScripts::Public {
 
 struct GameFrameOptions {
+  // "" leaves the screen open, so a world drawn by the camera shows behind the bar.
   std::string background = "Images/GameFrame/background";
   std::string title;
 };
