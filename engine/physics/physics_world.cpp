@@ -31,9 +31,11 @@ struct Pose {
 // as the origin instead.
 float Finite(float v) { return std::isfinite(v) ? v : 0.f; }
 
+// Angles read from a transform are signed, in (-180, 180], as Box2D keeps them: a tilt of
+// -30 set by a script must come back from the body as -30, not as 330.
 Pose ReadTransform(const Transform& t) {
   Vec2 p = t.position().xy();
-  return {{Finite(p.x), Finite(p.y)}, Finite(t.rotation().eulerZ())};
+  return {{Finite(p.x), Finite(p.y)}, DeltaAngle(0, Finite(t.rotation().eulerZ()))};
 }
 
 bool SamePose(Vec2 p, float angle, Vec2 q, float angle2) {
