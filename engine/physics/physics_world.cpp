@@ -276,6 +276,12 @@ void World::WriteBack(Rigidbody2D* rb) {
   b2Body* b = rb->body_;
   Vec2 position = V2(b->GetPosition());
   float angle = b->GetAngle() * kRadToDeg;
+  if (rb->hasRotationLimits_ && (angle < rb->minRotation_ || angle > rb->maxRotation_)) {
+    const float spin = b->GetAngularVelocity();
+    if ((angle > rb->maxRotation_ && spin > 0) || (angle < rb->minRotation_ && spin < 0)) b->SetAngularVelocity(0);
+    angle = std::clamp(angle, rb->minRotation_, rb->maxRotation_);
+    b->SetTransform(b->GetPosition(), angle * kDegToRad);
+  }
   unsigned frozen = rb->constraints_;
   if (frozen & RigidbodyConstraints2D::FreezePositionX) position.x = rb->current_.position.x;
   if (frozen & RigidbodyConstraints2D::FreezePositionY) position.y = rb->current_.position.y;

@@ -121,6 +121,25 @@ TEST_F(PhysicsTest, NegativeTiltsStaySignedThroughTheBody) {
   EXPECT_NEAR(rb->rotation(), -20, 1e-2f);
 }
 
+TEST_F(PhysicsTest, RotationLimitsHoldAfterEveryStep) {
+  Physics2D::SetGravity({0, 0});
+  GameObject* ball = Ball("ball", {0, 0}, 0.5f);
+  auto* rb = ball->GetComponent<Rigidbody2D>();
+  rb->SetRotationLimits(30, -30);  // either order
+  for (float spin : {3000.f, -3000.f}) {
+    rb->SetAngularVelocity(spin);
+    for (int i = 0; i < 20; ++i) {
+      Steps(1);
+      ASSERT_LE(std::fabs(rb->rotation()), 30.001f) << spin << " step " << i;
+      ASSERT_LE(std::fabs(ball->transform()->rotation().eulerZ() > 180 ? ball->transform()->rotation().eulerZ() - 360
+                                                                         : ball->transform()->rotation().eulerZ()),
+                30.01f);
+    }
+    EXPECT_NEAR(rb->rotation(), spin > 0 ? 30 : -30, 1e-3f);
+    EXPECT_EQ(rb->angularVelocity(), 0) << "spin past the limit is stopped";
+  }
+}
+
 TEST_F(PhysicsTest, BodyTypesAndConstraints) {
   Wall("floor", {0, -1}, {20, 1});
   GameObject* kinematic = Ball("kinematic", {0, 3}, 0.5f);
