@@ -55,12 +55,11 @@ void WordBallScript::SetUnSelected() {
 void WordBallScript::ClampRotation() {
   engine::Rigidbody2D* body = wordBallRigidbody2D.get();
   if (!body) return;
+  // The body holds the limits after each solver step; a tilt set from outside (a reused
+  // ball, a script) is brought back here before the next one.
+  body->SetRotationLimits(MinRotation, MaxRotation);
   const float rotation = body->rotation();
-  if (rotation >= MinRotation && rotation <= MaxRotation) return;
-  body->SetRotation(std::clamp(rotation, MinRotation, MaxRotation));
-  // Spin that pushes past the limit would only be undone again next step.
-  const float spin = body->angularVelocity();
-  if ((rotation > MaxRotation && spin > 0) || (rotation < MinRotation && spin < 0)) body->SetAngularVelocity(0);
+  if (rotation < MinRotation || rotation > MaxRotation) body->SetRotation(std::clamp(rotation, MinRotation, MaxRotation));
 }
 
 float WordBallScript::radius() const { return wordBallCollider ? wordBallCollider->radius() : diameter / 2; }
