@@ -60,6 +60,7 @@ void AllWordBallsController::ShowWordBalls() {
   if (!ObjectPoolManager::Instance) return;
   const engine::Rect frame = FrameBounds();
   const float z = wordBallParent ? wordBallParent->position().z : 0;
+  ballPieces.clear();
   for (const Public::WordLetterDataPtr& blank : ballWordLetterDataList) {
     engine::GameObject* obj = ObjectPoolManager::Instance->GetPooledObject(ObjectPoolTag::WordBallPrefab);
     if (!obj) continue;
@@ -67,6 +68,8 @@ void AllWordBallsController::ShowWordBalls() {
     if (!ball) continue;
     ball->clickCallback = clickCallback;
     ball->canClick = canClick;
+    ball->tileIndex = static_cast<int>(ballPieces.size());
+    ballPieces.push_back(blank->rightLetter);
     ball->SetWord(blank->rightLetter);
     if (wordBallParent) obj->SetParent(wordBallParent->gameObject(), false);
     // Inset by the radius, so no ball starts across the frame's edge.

@@ -34,6 +34,8 @@ class AllWordBallsController : public engine::Component {
   engine::Ref<engine::Text> sentenceText;
   RowList wordLetterDataListList;
   Public::WordLetterDataList ballWordLetterDataList;
+  // The piece of each ball of the batch, by tile index (spawn order).
+  std::vector<std::string> ballPieces;
   std::vector<std::string> meaningList;
   InitDataCallback initDataCallback;
   ItemScripts::SentenceBall::WordBallScript::ClickCallback clickCallback;

@@ -5,7 +5,6 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "games/sentence_ball/all_word_balls_controller.h"
-#include "games/sentence_ball/ball_row_filling.h"
 #include "games/sentence_ball/right_error_controller.h"
 #include "games/sentence_ball/sentence_ball_blood_controller.h"
 #include "games/sentence_ball/sentence_ball_game_over_dialog_controller.h"
@@ -22,7 +21,6 @@
 #include "shell/pool/object_pool_tag.h"
 #include "shell/scene/scene_data.h"
 #include "shell/scene/scene_loading.h"
-#include "words/answer_question_spell_utils.h"
 
 namespace ScenesScripts::SentenceBallScene::Manager {
 
@@ -31,9 +29,7 @@ using Controllers::RightErrorController;
 using Controllers::SentenceBallBloodController;
 using Controllers::SentenceBallGameOverDialogController;
 using Controllers::SentenceItemAllController;
-using Data::BallRowFilling;
 using ItemScripts::SentenceBall::WordBallScript;
-using Tools::AnswerQuestionSpellUtils;
 
 void WordBallGameManager::Start() {
   ToolAnalytics::AnalyticsUtils::Event(ToolAnalytics::AnalyticsEvent::SentenceBallSceneEnter);
@@ -61,6 +57,11 @@ void WordBallGameManager::Start() {
   if (!WordBallLoadDataManager::Instance) return;
   WordBallLoadDataManager::Instance->LoadWordData(
       [this](const Public::PublicWordDataVector& words) {
+        // An empty list is refused like an empty level: no game and no win for it.
+        if (!Public::GameFlowUtils::BeginGame(words.size())) {
+          isGameOver_ = true;
+          return;
+        }
         allWordDataList = words;
         TakeWordDataList();
       },
@@ -114,23 +115,37 @@ void WordBallGameManager::SetSentenceItemData() {
   currentWordLetterDataList = std::move(row);
   currentPublicWordData = std::move(word);
   if (currentWordLetterDataList.empty()) return;
+  currentSpellingRow = Tools::SpellingRow(currentWordLetterDataList, AllWordBallsController::Instance
+                                                                         ? AllWordBallsController::Instance->ballPieces
+                                                                         : std::vector<std::string>{});
   if (SentenceItemAllController::Instance)
     SentenceItemAllController::Instance->CreateSentenceItem(meaning, currentWordLetterDataList);
 }
 
 void WordBallGameManager::SetFillOrNotFillSentence(bool isSelected, WordBallScript* ball) {
   if (currentWordLetterDataList.empty() || !ball) return;
-  if (isSelected)
-    BallRowFilling::FillFirstFree(currentWordLetterDataList, ball->word, ball);
-  else
-    BallRowFilling::Free(currentWordLetterDataList, ball);
+  // Balls are told apart by tile, never by text: two balls may carry the same piece.
+  if (isSelected) {
+    const int blank = currentSpellingRow.Pick(ball->tileIndex);
+    if (blank != Tools::SpellingRow::None) currentWordLetterDataList[blank]->wordBallScript = ball;
+  } else {
+    const int blank = currentSpellingRow.Free(ball->tileIndex);
+    if (blank != Tools::SpellingRow::None) currentWordLetterDataList[blank]->wordBallScript.reset();
+  }
+}
+
+std::vector<engine::Ref<WordBallScript>> WordBallGameManager::LinkedBalls(const Public::WordLetterDataList& row) {
+  std::vector<engine::Ref<WordBallScript>> balls;
+  for (const Public::WordLetterDataPtr& blank : row)
+    if (blank && blank->wordBallScript) balls.push_back(blank->wordBallScript);
+  return balls;
 }
 
 void WordBallGameManager::CheckIsRight() {
   if (isJudging_ || currentWordLetterDataList.empty()) return;
-  if (!AnswerQuestionSpellUtils::AreAllFilled(currentWordLetterDataList)) return;
+  if (!currentSpellingRow.AreAllFilled()) return;
   isJudging_ = true;
-  if (AnswerQuestionSpellUtils::CheckAnswerRightOrNot(currentWordLetterDataList)) {
+  if (currentSpellingRow.IsRight()) {
     if (RightErrorController::Instance) RightErrorController::Instance->ShowRightError(true);
     // Whichever comes first, the audio's end or the limit, moves on; the other is ignored.
     auto finished = std::make_shared<bool>(false);
@@ -156,11 +171,12 @@ void WordBallGameManager::CheckIsRight() {
 void WordBallGameManager::OnRightSentenceFinished(const Public::WordLetterDataList& row) {
   if (RightErrorController::Instance) RightErrorController::Instance->HideRightError();
   if (SentenceItemAllController::Instance) SentenceItemAllController::Instance->MoveToEnd(CardMoveSeconds);
-  for (const Data::BallRef& ball : BallRowFilling::LinkedBalls(row)) {
+  for (const engine::Ref<WordBallScript>& ball : LinkedBalls(row)) {
     if (ball && Tools::ObjectPoolManager::Instance)
       Tools::ObjectPoolManager::Instance->ReturnToPool(ball->gameObject(), Tools::ObjectPoolTag::WordBallPrefab);
   }
   currentWordLetterDataList.clear();
+  currentSpellingRow = {};
   isJudging_ = false;
   if (wordLetterDataListList.empty())
     TakeWordDataList();
@@ -175,9 +191,9 @@ void WordBallGameManager::OnWrongPauseOver() {
   }
   if (RightErrorController::Instance) RightErrorController::Instance->HideRightError();
   // Each ball frees its own blank through the click callback.
-  for (const Data::BallRef& ball : BallRowFilling::LinkedBalls(currentWordLetterDataList))
+  for (const engine::Ref<WordBallScript>& ball : LinkedBalls(currentWordLetterDataList))
     if (ball) ball->SetUnSelected();
-  AnswerQuestionSpellUtils::CheckAndSetClearFilled(currentWordLetterDataList);
+  currentSpellingRow.Clear();
   if (SentenceItemAllController::Instance)
     SentenceItemAllController::Instance->SetWordLetterDataList(currentWordLetterDataList);
   isJudging_ = false;

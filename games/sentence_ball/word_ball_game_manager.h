@@ -14,6 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "words/public_word_data.h"
+#include "words/spelling_row.h"
 #include "words/word_letter_data.h"
 
 namespace engine {
@@ -48,6 +49,9 @@ class WordBallGameManager : public engine::Component {
   Public::WordLetterDataList currentWordLetterDataList;
   std::vector<std::string> meaningList;
   Public::PublicWordDataPtr currentPublicWordData;
+  // The word on show being spelled: its blanks are currentWordLetterDataList, its tiles
+  // the balls of the batch (a ball's tileIndex).
+  Tools::SpellingRow currentSpellingRow;
 
   engine::Ref<engine::Button> backButton;
   engine::Ref<engine::Button> instrumentButton;
@@ -77,6 +81,9 @@ class WordBallGameManager : public engine::Component {
   void OnBallClicked(bool isSelected, ItemScripts::SentenceBall::WordBallScript* ball);
   void OnRightSentenceFinished(const Public::WordLetterDataList& row);
   void OnWrongPauseOver();
+  // Every ball that fills a blank of `row`, in row order.
+  static std::vector<engine::Ref<ItemScripts::SentenceBall::WordBallScript>> LinkedBalls(
+      const Public::WordLetterDataList& row);
   void ShowMissingWordList();
   void EndGame(bool isWin);
 

@@ -36,6 +36,8 @@ class WordBallScript : public engine::Component, public engine::IMouseDownHandle
   engine::Ref<engine::Rigidbody2D> wordBallRigidbody2D;
   engine::Ref<engine::Text> wordText;
   std::string word;
+  // Position among the balls of the batch: the tile this ball is in the word's spelling row.
+  int tileIndex = -1;
   float diameter = 3.2f;
   float bgDiameter = 3.6f;
   bool isSelected = false;

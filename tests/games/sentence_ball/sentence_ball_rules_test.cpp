@@ -1,14 +1,11 @@
 // The sentence ball game's rules without its scene: fifteen words from any list, batches
-// of five, filling and freeing blanks by ball, and the rotation clamp.
+// of five, the rotation clamp and the ball sizes.
 #include <map>
 
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "games/sentence_ball/ball_row_filling.h"
 #include "games/sentence_ball/word_ball_load_data_manager.h"
 #include "tests/games/sentence_ball/sentence_ball_fixture.h"
-#include "words/answer_question_spell_utils.h"
-#include "words/word_splitter_utils.h"
 
 namespace sentence_ball_test {
 namespace {
@@ -16,7 +13,6 @@ namespace {
 using ScenesScripts::Public::PublicWordData;
 using ScenesScripts::Public::PublicWordDataPtr;
 using ScenesScripts::Public::PublicWordDataVector;
-using ScenesScripts::SentenceBallScene::Data::BallRowFilling;
 using ScenesScripts::SentenceBallScene::Manager::WordBallLoadDataManager;
 
 PublicWordDataVector Words(int n) {
@@ -47,7 +43,9 @@ TEST(SentenceBallRules, FifteenWordsFromAnyListInBatchesOfFive) {
       EXPECT_LE(counts[word.get()], c.maxRepeats);
       topped += counts[word.get()] > c.minRepeats;
     }
-    if (c.listSize == 4) EXPECT_EQ(topped, 3) << "three of the four words once more";
+    if (c.listSize == 4) {
+      EXPECT_EQ(topped, 3) << "three of the four words once more";
+    }
 
     engine::testing::HeadlessDriver driver;
     auto* game = engine::GameObject::Create("game")->AddComponent<WordBallGameManager>();
@@ -58,38 +56,6 @@ TEST(SentenceBallRules, FifteenWordsFromAnyListInBatchesOfFive) {
     EXPECT_EQ(batches, (std::vector<std::size_t>{5, 5, 5}));
   }
   EXPECT_TRUE(WordBallLoadDataManager::PickGameWords({}).empty()) << "an empty list gives an empty first batch";
-}
-
-TEST(SentenceBallRules, BallsFillTheFirstOpenBlankAndFreeOnlyTheirOwn) {
-  engine::testing::HeadlessDriver driver;
-  // "ice cream": i / ce / (space) / cream; the space is filled from the start.
-  const auto [isPhrase, pieces] = Tools::WordSplitterUtils::GetWordLetters("ice cream", false);
-  auto row = Tools::WordSplitterUtils::CreateWordLetterDataList(isPhrase, pieces, false);
-  ASSERT_EQ(row.size(), 4u);
-  auto ball = [](const std::string& text) {
-    auto* b = engine::GameObject::Create("WordBallPrefab")->AddComponent<WordBallScript>();
-    b->word = text;
-    return b;
-  };
-  WordBallScript* i = ball("i");
-  WordBallScript* ce = ball("ce");
-  WordBallScript* otherCe = ball("ce");  // same piece, another ball
-  WordBallScript* cream = ball("cream");
-  EXPECT_EQ(BallRowFilling::FillFirstFree(row, ce->word, ce), row[0]) << "a wrong piece still fills in order";
-  EXPECT_EQ(BallRowFilling::FillFirstFree(row, i->word, i), row[1]);
-  EXPECT_EQ(BallRowFilling::FillFirstFree(row, cream->word, cream), row[3]) << "the space is skipped";
-  EXPECT_EQ(BallRowFilling::FillFirstFree(row, otherCe->word, otherCe), nullptr) << "a full row takes no ball";
-  EXPECT_FALSE(Tools::AnswerQuestionSpellUtils::CheckAnswerRightOrNot(row));
-
-  EXPECT_EQ(BallRowFilling::Free(row, otherCe), nullptr) << "a ball that filled nothing frees nothing";
-  EXPECT_EQ(BallRowFilling::Free(row, ce), row[0]);
-  EXPECT_EQ(BallRowFilling::Free(row, i), row[1]);
-  EXPECT_TRUE(row[2]->isFill) << "the space stays";
-  EXPECT_EQ(BallRowFilling::FillFirstFree(row, i->word, i), row[0]);
-  EXPECT_EQ(BallRowFilling::FillFirstFree(row, otherCe->word, otherCe), row[1]);
-  EXPECT_TRUE(Tools::AnswerQuestionSpellUtils::AreAllFilled(row));
-  EXPECT_TRUE(Tools::AnswerQuestionSpellUtils::CheckAnswerRightOrNot(row)) << "any ball with the right text will do";
-  EXPECT_EQ(BallRowFilling::LinkedBalls(row), (std::vector<ScenesScripts::SentenceBallScene::Data::BallRef>{i, otherCe, cream}));
 }
 
 TEST(SentenceBallRules, BallTiltIsClampedEachStepOnBothSides) {

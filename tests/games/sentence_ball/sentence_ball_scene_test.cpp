@@ -17,7 +17,9 @@ std::string PathOf(const std::string& url, const client_test::LoopbackServer& se
 }
 
 TEST_F(SentenceBallTest, FifteenRightWordsWinWithMeaningsMatchedAndEveryBallInsideTheFrame) {
+  engine::Time::timeScale = 0;  // left paused by an earlier game
   Open();
+  EXPECT_EQ(engine::Time::timeScale, 1);
   EXPECT_EQ(SceneData::FromScene, "SentenceBallScene");
   std::set<int> batchSizes;
   int words = 0;
@@ -164,7 +166,7 @@ TEST_F(SentenceBallTest, ABallOfTheSameTextFromAnotherWordFillsABlankAndLeavesWi
 }
 
 TEST_F(SentenceBallTest, MissingOrUnreadableWordListShowsAMessageWithAWayBack) {
-  for (const std::string list : {std::string(), std::string("{\"word_list\": 7")}) {
+  for (const std::string& list : {std::string(), std::string("{\"word_list\": 7")}) {
     SCOPED_TRACE(list.empty() ? "missing" : "unreadable");
     std::filesystem::remove_all(data.path() / "resources");
     UseWordList(list);
@@ -180,6 +182,16 @@ TEST_F(SentenceBallTest, MissingOrUnreadableWordListShowsAMessageWithAWayBack) {
     engine::FrameHooks::Remove(hook);
     hook = -1;
   }
+}
+
+TEST_F(SentenceBallTest, EmptyWordListIsRefusedLikeAnEmptyLevel) {
+  engine::Time::timeScale = 0;  // left paused by an earlier game
+  UseWordList(R"({"word_list": []})");
+  Open();
+  EXPECT_EQ(engine::Time::timeScale, 1);
+  EXPECT_EQ(ScenesScripts::Public::ToastManager::Instance->toastText->text(), "本关还没有单词");
+  EXPECT_FALSE(DialogShowing()) << "no win for a game never played";
+  EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "SelectGameScene");
 }
 
 TEST_F(SentenceBallTest, BallsPushedHardStayInsideTheFrame) {
