@@ -55,6 +55,9 @@ class AllWordBallsController : public engine::Component {
   void KeepBallsInFrame();
 
   void Awake() override;
+  // Before each physics step and after the frame's last one: the pose shown between
+  // two steps is drawn from both, so both must be inside.
+  void FixedUpdate() override { KeepBallsInFrame(); }
   void LateUpdate() override { KeepBallsInFrame(); }
   void OnDestroy() override {
     if (Instance == this) Instance = nullptr;

@@ -93,29 +93,36 @@ TEST_F(SentenceBallTest, ThreeWrongRowsLoseAndASpareTapDuringTheVerdictCostsNoth
 TEST_F(SentenceBallTest, FreeingABallEmptiesExactlyItsBlankWhichIsFilledNext) {
   Open();
   ASSERT_TRUE(WaitForWord());
-  // Find a word on show with at least three open blanks, skipping shorter ones.
-  while (Game().currentWordLetterDataList.size() < 3) {
+  // The open blanks (a phrase's spaces are filled from the start) of a word with three.
+  auto openBlanks = [] {
+    std::vector<ScenesScripts::Public::WordLetterDataPtr> open;
+    for (const auto& blank : Game().currentWordLetterDataList)
+      if (!blank->isSpace && !blank->isStable) open.push_back(blank);
+    return open;
+  };
+  while (openBlanks().size() < 3) {
     SpellRight();
     ASSERT_TRUE(WaitForWord());
   }
-  const auto row = Game().currentWordLetterDataList;
+  const auto open = openBlanks();
   std::vector<WordBallScript*> taps;
   for (int i = 0; i < 2; ++i) {
     WordBallScript* ball = FirstFreeBall([&](const WordBallScript&) { return true; });
     ASSERT_TRUE(TapBall(ball));
     taps.push_back(ball);
   }
-  ASSERT_EQ(row[0]->wordBallScript.get(), taps[0]);
-  ASSERT_EQ(row[1]->wordBallScript.get(), taps[1]);
+  ASSERT_EQ(open[0]->wordBallScript.get(), taps[0]);
+  ASSERT_EQ(open[1]->wordBallScript.get(), taps[1]);
   ASSERT_TRUE(TapBall(taps[0]));  // frees the first blank only
   EXPECT_FALSE(taps[0]->isSelected);
-  EXPECT_FALSE(row[0]->isFill);
-  EXPECT_EQ(row[0]->fillLetter, "");
-  EXPECT_EQ(row[1]->wordBallScript.get(), taps[1]);
+  EXPECT_FALSE(open[0]->isFill);
+  EXPECT_EQ(open[0]->fillLetter, "");
+  EXPECT_EQ(open[1]->wordBallScript.get(), taps[1]);
+  EXPECT_EQ(open[1]->fillLetter, taps[1]->word);
   WordBallScript* next = FirstFreeBall([&](const WordBallScript& b) { return &b != taps[0]; });
   ASSERT_TRUE(TapBall(next));
-  EXPECT_EQ(row[0]->wordBallScript.get(), next) << "the freed blank is the next one filled";
-  EXPECT_EQ(row[0]->fillLetter, next->word);
+  EXPECT_EQ(open[0]->wordBallScript.get(), next) << "the freed blank is the next one filled";
+  EXPECT_EQ(open[0]->fillLetter, next->word);
 }
 
 TEST_F(SentenceBallTest, RightSentenceLocksTapsAndABallTappedMeanwhileStaysOnTheTable) {
@@ -142,27 +149,32 @@ TEST_F(SentenceBallTest, RightSentenceLocksTapsAndABallTappedMeanwhileStaysOnThe
 }
 
 TEST_F(SentenceBallTest, ABallOfTheSameTextFromAnotherWordFillsABlankAndLeavesWithTheRow) {
-  UseWordList(Fixture("word_list.json"));
+  UseWordList(Fixture("word_list.json"));  // four words that share pieces, so a batch repeats some
   Open();
-  ASSERT_TRUE(WaitForWord());
-  // Spawn order follows the blanks of the batch, so the word on show owns the first
-  // balls; take the last ball of each text, which belongs to a later word when one shares it.
-  const auto row = Game().currentWordLetterDataList;
-  std::vector<WordBallScript*> used;
+  // Balls lie in spawn order, which follows the blanks of the words still to come, so the
+  // word on show owns the first ones; a later ball of the same text belongs to another word.
   bool borrowed = false;
-  const auto balls = Balls();
-  for (const auto& blank : row) {
-    if (blank->isFill) continue;
-    WordBallScript* ball = LastFreeBall([&](const WordBallScript& b) { return b.word == blank->rightLetter; });
-    ASSERT_TRUE(TapBall(ball));
-    const auto index = std::find(balls.begin(), balls.end(), ball) - balls.begin();
-    borrowed |= index >= static_cast<long>(row.size());
-    used.push_back(ball);
+  while (!borrowed && WaitForWord()) {
+    const auto row = Game().currentWordLetterDataList;
+    std::size_t own = 0;
+    for (const auto& blank : row) own += !blank->isFill;
+    const auto balls = Balls();
+    std::vector<WordBallScript*> used;
+    for (const auto& blank : row) {
+      if (blank->isFill) continue;
+      WordBallScript* ball = LastFreeBall([&](const WordBallScript& b) { return b.word == blank->rightLetter; });
+      ASSERT_TRUE(TapBall(ball));
+      borrowed |= static_cast<std::size_t>(std::find(balls.begin(), balls.end(), ball) - balls.begin()) >= own;
+      used.push_back(ball);
+    }
+    ASSERT_TRUE(driver.RunUntil([&] { return Game().currentWordLetterDataList != row; }, 5));
+    EXPECT_EQ(Lives(), 3) << "judged right";
+    if (borrowed) {
+      for (WordBallScript* ball : used) EXPECT_FALSE(ball->gameObject()->activeInHierarchy()) << "left with the row";
+      EXPECT_EQ(Balls().size(), balls.size() - used.size());
+    }
   }
-  ASSERT_TRUE(borrowed) << "the fixture's words share pieces";
-  ASSERT_TRUE(driver.RunUntil([&] { return !used.front()->gameObject()->activeInHierarchy(); }, 5));
-  EXPECT_EQ(Lives(), 3) << "judged right";
-  for (WordBallScript* ball : used) EXPECT_FALSE(ball->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(borrowed) << "a batch of five from four words repeats a piece";
 }
 
 TEST_F(SentenceBallTest, MissingOrUnreadableWordListShowsAMessageWithAWayBack) {
