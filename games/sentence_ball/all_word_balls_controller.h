@@ -15,7 +15,6 @@
 
 namespace engine {
 class SpriteRenderer;
-class Text;
 class Transform;
 }  // namespace engine
 
@@ -30,8 +29,6 @@ class AllWordBallsController : public engine::Component {
 
   engine::Ref<engine::Transform> wordBallParent;
   engine::Ref<engine::SpriteRenderer> wordBallFrameSpriteRenderer;
-  engine::Ref<engine::Text> meaningText;
-  engine::Ref<engine::Text> sentenceText;
   RowList wordLetterDataListList;
   Public::WordLetterDataList ballWordLetterDataList;
   // The piece of each ball of the batch, by tile index (spawn order).

@@ -65,6 +65,11 @@ TEST_F(SentenceBallTest, ThreeWrongRowsLoseAndASpareTapDuringTheVerdictCostsNoth
     WordBallScript* spare = FirstFreeBall([](const WordBallScript&) { return true; });
     ASSERT_TRUE(TapBall(spare));
     EXPECT_FALSE(spare->isSelected);
+    // Nor does a tap take a ball back out of the row under judgement.
+    WordBallScript* inRow = Game().currentWordLetterDataList.front()->wordBallScript.get();
+    ASSERT_TRUE(TapBall(inRow));
+    EXPECT_TRUE(inRow->isSelected);
+    EXPECT_TRUE(Game().currentSpellingRow.AreAllFilled());
     EXPECT_EQ(Lives(), 3 - wrong);
     if (wrong < 3) {
       ASSERT_TRUE(WaitForWord(1.5));
@@ -88,6 +93,15 @@ TEST_F(SentenceBallTest, ThreeWrongRowsLoseAndASpareTapDuringTheVerdictCostsNoth
   driver.Tap(any->gameObject());
   EXPECT_EQ(any->isSelected, wasSelected);
   EXPECT_EQ(outsideCount, 0) << (outside.empty() ? "" : outside.front());
+
+  // Playing again reloads the scene: a fresh game with full lives and a new table.
+  ASSERT_TRUE(driver.Tap(driver.Find("restartBtn")));
+  ASSERT_TRUE(WaitForWord());
+  EXPECT_EQ(Lives(), 3);
+  EXPECT_FALSE(DialogShowing());
+  EXPECT_FALSE(Balls().empty());
+  ASSERT_TRUE(TapBall(FirstFreeBall([](const WordBallScript&) { return true; })));
+  EXPECT_TRUE(Game().currentWordLetterDataList.front()->isFill || Game().currentWordLetterDataList.front()->isSpace);
 }
 
 TEST_F(SentenceBallTest, FreeingABallEmptiesExactlyItsBlankWhichIsFilledNext) {
