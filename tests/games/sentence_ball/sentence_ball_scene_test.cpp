@@ -54,8 +54,10 @@ TEST_F(SentenceBallTest, FifteenRightWordsWinWithMeaningsMatchedAndEveryBallInsi
 TEST_F(SentenceBallTest, ThreeWrongRowsLoseAndASpareTapDuringTheVerdictCostsNothing) {
   Open();
   ASSERT_TRUE(WaitForWord());
+  double verdict = 0;
   for (int wrong = 1; wrong <= 3; ++wrong) {
     SpellWrong();
+    verdict = engine::Time::time;
     ASSERT_TRUE(Game().isJudging());
     EXPECT_TRUE(BannerShowing());
     EXPECT_EQ(RightErrorController::Instance->wordText->text(), "错误");
@@ -79,7 +81,6 @@ TEST_F(SentenceBallTest, ThreeWrongRowsLoseAndASpareTapDuringTheVerdictCostsNoth
       for (WordBallScript* ball : Balls()) EXPECT_FALSE(ball->isSelected) << "its balls stay on the table, freed";
     }
   }
-  const double verdict = engine::Time::time;
   ASSERT_TRUE(driver.RunUntil(DialogShowing, 3));
   EXPECT_NEAR(engine::Time::time - verdict, 1, 0.1) << "the loss dialog opens 1 s after the verdict";
   EXPECT_EQ(DialogText(), "很遗憾，游戏失败！");
