@@ -24,7 +24,8 @@ struct CollisionDeck {
   // copyNum copies of the list, one after another.
   static CollisionWordDataVector CopyDataList(const CollisionWordDataVector& collisionWordDataList);
   // The shuffled deck dealt onto a rows x cols board; empty with `error` when it does
-  // not fit. A level without words gives an empty board.
+  // not fit. A level without words gives an empty board (the game refuses such a
+  // level before dealing).
   static std::optional<ClisionBoard> LoadAllData(const std::vector<PublicServer::ElementPtr>& elements,
                                                  std::string& error);
 };

@@ -24,6 +24,7 @@ void MainGameCollisionManager::Start() {
   AnalyticsUtils::Event(AnalyticsEvent::WordClisionGameSceneEnter);
   AnalyticsUtils::PageBegin(PageNameEnum::WordClisionGameScene);
   ToolsProject::SceneData::FromScene = "WordClisionGameScene";
+  if (!GameFlowUtils::BeginGame()) return;
   GameFlowUtils::ShowInstructionsOnFirstVisit(ToolsPrefs::PrefsKey::WordCollisionIsShowInstrumentKey, "",
                                               [this] { LoadDataAndStartGame(); });
 }
