@@ -58,7 +58,7 @@ GameObject* BuildCardTemplate() {
   auto* toggle = obj->AddComponent<engine::Toggle>();
   toggle->transition = engine::Selectable::Transition::None;
   card->selectToggle = toggle;
-  card->wordText = AddText(Anchored("wordText", obj, {0, 0}, {1, 1}, {14, 16}, {-14, -10}), "", 44,
+  card->wordText = AddText(Anchored("wordText", obj, {0, 0}, {1, 1}, {22, 16}, {-22, -10}), "", 44,
                            WordClisionColorUtils::WordTextColor, TextAnchor::MiddleCenter, true);
   return obj;
 }

@@ -98,7 +98,9 @@ TEST_F(PairsSceneTest, FirstVisitDealsFortyCardsAndAFlawlessClearIsAWin) {
       EXPECT_EQ(card->bgImage->sprite().name(), row == 0 ? card->normalSprite : card->cardBackSprite);
       EXPECT_TRUE(levelWords.count(card->collisionWordData->word));
       if (row == 0) {
-        EXPECT_EQ(card->wordText->text(), card->collisionWordData->CardText());
+        std::string shown = card->wordText->text();
+        std::erase(shown, '\n');  // a long meaning puts its part of speech on a line of its own
+        EXPECT_EQ(shown, card->collisionWordData->CardText());
       }
       EXPECT_EQ(data->CellPanel({row, col}), card->gameObject()->parent()) << "panel of (row, col) is child col + row x 8";
     }

@@ -1,7 +1,6 @@
 #include "games/pairs/item_scripts/word_card_script.h"
 
-#include <algorithm>
-#include <cmath>
+#include <iterator>
 
 #include "engine/core/rect_transform.h"
 #include "engine/resources/resources.h"
@@ -17,28 +16,15 @@ using ScenesScripts::WordClisionGameScene::Utils::WordClisionColorUtils;
 
 namespace {
 
-// Width of the text in ems: Latin letters about half a Chinese character.
-float EmWidth(const std::string& text) {
-  float width = 0;
-  for (unsigned char c : text) {
-    if (c < 0x80) width += 0.58f;
-    else if ((c & 0xC0) == 0xC0) width += 1.0f;  // lead byte of a wide character
-  }
-  return width;
-}
+constexpr int kFontSizes[] = {56, 50, 46, 42, 38, 34, 30, 26, 22};
 
-// The largest font size at which `text` fits `box`: an English word on one line, a
-// meaning wrapped over as many lines as the height allows.
-int FitFontSize(const std::string& text, engine::Vec2 box, bool oneLine) {
-  constexpr int kMax = 58, kMin = 22;
-  const float em = std::max(EmWidth(text), 1.0f);
-  for (int size = kMax; size > kMin; size -= 2) {
-    const float perLine = box.x / size;
-    const int lines = oneLine ? 1 : static_cast<int>(std::ceil(em * 1.08f / perLine));
-    if (oneLine && em > perLine) continue;
-    if (lines * size * 1.25f <= box.y) return size;
+// The largest size at which the label's text fits `box`; 0 when none does.
+int LargestFit(engine::Text& label, engine::Vec2 box) {
+  for (int fontSize : kFontSizes) {
+    label.SetFontSize(fontSize);
+    if (label.preferredWidth() <= box.x && label.preferredHeight() <= box.y) return fontSize;
   }
-  return kMin;
+  return 0;
 }
 
 }  // namespace
@@ -76,7 +62,6 @@ void WordCardScript::SetAllUI() {
   if (wordText) {
     wordText->gameObject()->SetActive(!isBack && collisionWordData);
     if (collisionWordData) {
-      wordText->SetText(collisionWordData->CardText());
       wordText->SetColor(collisionWordData->isWordOrMeaning ? WordClisionColorUtils::WordTextColor
                                                             : WordClisionColorUtils::MeaningTextColor);
       wordText->SetFontStyle(collisionWordData->isWordOrMeaning ? engine::FontStyle::Bold : engine::FontStyle::Normal);
@@ -114,17 +99,38 @@ void WordCardScript::RefreshInteractable() {
 
 void WordCardScript::Update() { FitText(); }
 
-// Cards change size with the screen's shape, so the text size follows the card.
+// Cards change size with the screen's shape, so the text size follows the card: the
+// largest size at which the text fits, an English word always on one line, a meaning
+// on one line or with its part of speech above it, whichever reads larger.
 void WordCardScript::FitText() {
   if (!wordText || !collisionWordData) return;
   engine::RectTransform* box = wordText->gameObject()->rectTransform();
   if (!box) return;
   const engine::Vec2 size = box->rect().size();
+  const std::string text = collisionWordData->CardText();
   if (size.x <= 0 || size.y <= 0) return;
-  if (size == fittedSize_ && wordText->text() == fittedText_) return;
+  if (size == fittedSize_ && text == fittedText_) return;
   fittedSize_ = size;
-  fittedText_ = wordText->text();
-  wordText->SetFontSize(FitFontSize(fittedText_, size, collisionWordData->isWordOrMeaning));
+  fittedText_ = text;
+
+  wordText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+  wordText->SetText(text);
+  const int oneLine = LargestFit(*wordText, size);
+  if (collisionWordData->isWordOrMeaning) {
+    wordText->SetFontSize(oneLine ? oneLine : kFontSizes[std::size(kFontSizes) - 1]);
+    return;
+  }
+  const std::string& partOfSpeech = collisionWordData->part_of_speech;
+  wordText->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+  wordText->SetText(partOfSpeech.empty() ? collisionWordData->meaning : partOfSpeech + "\n" + collisionWordData->meaning);
+  const int wrapped = LargestFit(*wordText, size);
+  if (oneLine >= wrapped && oneLine > 0) {
+    wordText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    wordText->SetText(text);
+    wordText->SetFontSize(oneLine);
+    return;
+  }
+  wordText->SetFontSize(wrapped ? wrapped : kFontSizes[std::size(kFontSizes) - 1]);
 }
 
 }  // namespace ItemScripts::WordClision
