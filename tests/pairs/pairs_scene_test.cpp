@@ -98,9 +98,17 @@ TEST_F(PairsSceneTest, FirstVisitDealsFortyCardsAndAFlawlessClearIsAWin) {
       EXPECT_EQ(card->bgImage->sprite().name(), row == 0 ? card->normalSprite : card->cardBackSprite);
       EXPECT_TRUE(levelWords.count(card->collisionWordData->word));
       if (row == 0) {
+        // A long meaning puts its part of speech on a line of its own and may drop its
+        // bracketed remarks.
         std::string shown = card->wordText->text();
-        std::erase(shown, '\n');  // a long meaning puts its part of speech on a line of its own
-        EXPECT_EQ(shown, card->collisionWordData->CardText());
+        std::erase(shown, '\n');
+        const auto& word = *card->collisionWordData;
+        if (word.isWordOrMeaning) {
+          EXPECT_EQ(shown, word.word);
+        } else {
+          EXPECT_EQ(shown.rfind(word.part_of_speech + word.meaning.substr(0, word.meaning.find("（")), 0), 0u)
+              << shown;
+        }
       }
       EXPECT_EQ(data->CellPanel({row, col}), card->gameObject()->parent()) << "panel of (row, col) is child col + row x 8";
     }

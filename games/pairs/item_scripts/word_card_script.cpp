@@ -16,7 +16,24 @@ using ScenesScripts::WordClisionGameScene::Utils::WordClisionColorUtils;
 
 namespace {
 
-constexpr int kFontSizes[] = {56, 50, 46, 42, 38, 34, 30, 26, 22};
+// Below the smallest size a child cannot read the card on a phone.
+constexpr int kFontSizes[] = {56, 50, 46, 42, 38, 34, 30};
+
+// The meaning without its remarks in brackets ("你好（表示问候等）" -> "你好"), for a card
+// too small to show them.
+std::string WithoutRemarks(const std::string& meaning) {
+  std::string out;
+  int depth = 0;
+  for (std::size_t i = 0; i < meaning.size();) {
+    const bool wideOpen = meaning.compare(i, 3, "（") == 0, wideClose = meaning.compare(i, 3, "）") == 0;
+    if (wideOpen || meaning[i] == '(') ++depth;
+    const std::size_t length = wideOpen || wideClose ? 3 : 1;
+    if (depth == 0) out.append(meaning, i, length);
+    if ((wideClose || meaning[i] == ')') && depth > 0) --depth;
+    i += length;
+  }
+  return out.empty() ? meaning : out;
+}
 
 // The largest size at which the label's text fits `box`; 0 when none does.
 int LargestFit(engine::Text& label, engine::Vec2 box) {
@@ -101,7 +118,8 @@ void WordCardScript::Update() { FitText(); }
 
 // Cards change size with the screen's shape, so the text size follows the card: the
 // largest size at which the text fits, an English word always on one line, a meaning
-// on one line or with its part of speech above it, whichever reads larger.
+// on one line or with its part of speech above it, whichever reads larger, and without
+// its bracketed remarks when even the smallest size cannot hold them.
 void WordCardScript::FitText() {
   if (!wordText || !collisionWordData) return;
   engine::RectTransform* box = wordText->gameObject()->rectTransform();
@@ -122,7 +140,8 @@ void WordCardScript::FitText() {
   }
   const std::string& partOfSpeech = collisionWordData->part_of_speech;
   wordText->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-  wordText->SetText(partOfSpeech.empty() ? collisionWordData->meaning : partOfSpeech + "\n" + collisionWordData->meaning);
+  auto stacked = [&](const std::string& meaning) { return partOfSpeech.empty() ? meaning : partOfSpeech + "\n" + meaning; };
+  wordText->SetText(stacked(collisionWordData->meaning));
   const int wrapped = LargestFit(*wordText, size);
   if (oneLine >= wrapped && oneLine > 0) {
     wordText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
@@ -130,7 +149,13 @@ void WordCardScript::FitText() {
     wordText->SetFontSize(oneLine);
     return;
   }
-  wordText->SetFontSize(wrapped ? wrapped : kFontSizes[std::size(kFontSizes) - 1]);
+  if (wrapped > 0) {
+    wordText->SetFontSize(wrapped);
+    return;
+  }
+  wordText->SetText(stacked(WithoutRemarks(collisionWordData->meaning)));
+  const int shortened = LargestFit(*wordText, size);
+  wordText->SetFontSize(shortened ? shortened : kFontSizes[std::size(kFontSizes) - 1]);
 }
 
 }  // namespace ItemScripts::WordClision
