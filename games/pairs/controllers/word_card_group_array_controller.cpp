@@ -42,11 +42,6 @@ void WordCardGroupArrayController::SetFirstNonEmptyCardFaceUpPerColumn() {
   SyncViews();
 }
 
-bool WordCardGroupArrayController::CheckFirstNonEmptyCardPairs() const {
-  auto* data = SetInitData();
-  return data && data->board->CheckFirstNonEmptyCardPairs();
-}
-
 void WordCardGroupArrayController::SetAllCardIsCanClick(bool isCanClick) {
   if (auto* data = SetInitData())
     for (auto& card : data->wordCardScriptsArray)
@@ -56,11 +51,6 @@ void WordCardGroupArrayController::SetAllCardIsCanClick(bool isCanClick) {
 bool WordCardGroupArrayController::IsAllElementsEmpty() const {
   auto* data = SetInitData();
   return !data || data->board->IsAllElementsEmpty();
-}
-
-int WordCardGroupArrayController::GetNonEmptyColumnsCount() const {
-  auto* data = SetInitData();
-  return data ? data->board->GetNonEmptyColumnsCount() : 0;
 }
 
 bool WordCardGroupArrayController::TurnUpAfterClear() {

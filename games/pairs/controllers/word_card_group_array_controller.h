@@ -16,10 +16,8 @@ class WordCardGroupArrayController : public engine::Component {
   void SetAllCardNotSelected();
   void SwapNonMatchingFirstElements();
   void SetFirstNonEmptyCardFaceUpPerColumn();
-  bool CheckFirstNonEmptyCardPairs() const;
   void SetAllCardIsCanClick(bool isCanClick);
   bool IsAllElementsEmpty() const;
-  int GetNonEmptyColumnsCount() const;
   // After a cleared pair; true when a pair is in view.
   bool TurnUpAfterClear();
   // With no pair in view: the last column split when needed, a new top card given a

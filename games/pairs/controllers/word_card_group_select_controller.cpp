@@ -61,7 +61,7 @@ void WordCardGroupSelectController::WrongPair() {
     DelayUtils::WaitForSeconds(this, LoseBloodDelay, [this] {
       BloodController* blood = BloodController::Instance;
       if (blood) blood->ReduceBloodNum();
-      if (blood && blood->GetBloodNum() < 1) {
+      if (blood && blood->IsDead()) {
         if (failCallback) failCallback();
         return;
       }
