@@ -105,12 +105,17 @@ void BuildPairArea(GameObject* area) {
         WordClisionColorUtils::PairAreaTextColor, TextAnchor::MiddleCenter, true);
   for (auto [name, row] : {std::pair{"wordSlot", kWordRow}, std::pair{"meaningSlot", kMeaningRow}})
     AddImage(PairPlace(name, frame, row), "Images/WordClisionPage/pair_slot", true)->SetRaycastTarget(false);
+  Label(Anchored("pairCountTitle", frame, {0, 0.75f / kRows}, {1, 1.3f / kRows}), "pairCountTitleText", "已配对", 36,
+        WordClisionColorUtils::PairAreaTextColor, TextAnchor::MiddleCenter, true);
+  engine::Text* count = Label(Anchored("pairCount", frame, {0, 0.1f / kRows}, {1, 0.8f / kRows}), "pairCountText",
+                              "", 52, WordClisionColorUtils::PairCountTextColor, TextAnchor::MiddleCenter, true);
 
   GameObject* parent = Anchored("moveCardParent", area, {kPairAreaLeft, 0}, {1, 1});
   auto* mover = parent->AddComponent<Controllers::MoveController>();
   mover->moveCardParent = parent;
   mover->wordMoveCard = PairPlace("wordMoveCard", parent, kWordRow);
   mover->meaningMoveCard = PairPlace("meaningMoveCard", parent, kMeaningRow);
+  mover->pairCountText = count;
   for (GameObject* place : {mover->wordMoveCard.get(), mover->meaningMoveCard.get()})
     AddImage(place, "Images/WordClisionPage/card_normal", true)->SetRaycastTarget(false);
 }

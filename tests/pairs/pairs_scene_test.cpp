@@ -85,6 +85,7 @@ TEST_F(PairsSceneTest, FirstVisitDealsFortyCardsAndAFlawlessClearIsAWin) {
   // Eight columns of five, the top row face up showing words or meanings, a pair among them.
   auto* data = WordCardGroupDataController::Instance;
   ASSERT_TRUE(data->board);
+  EXPECT_EQ(MoveController::Instance->pairCountText->text(), "0/20");
   std::set<std::string> levelWords;
   for (const auto& element : SceneData::LevelData->elements) levelWords.insert(element->elementEn);
   for (int row = 0; row < 5; ++row)
@@ -138,6 +139,7 @@ TEST_F(PairsSceneTest, FirstVisitDealsFortyCardsAndAFlawlessClearIsAWin) {
   ASSERT_TRUE(Until([&] { return data->board->IsEmpty(a) && data->board->IsEmpty(b); }, 3));
   EXPECT_TRUE(ScenesScripts::Public::AudioManager::Instance->isPlaying) << "the pair's word is spoken";
   EXPECT_EQ(wordCard->gameObject()->parent(), MoveController::Instance->moveCardParent.get());
+  EXPECT_EQ(MoveController::Instance->pairCountText->text(), "1/20");
   EXPECT_TRUE(player.VisiblePair());
 
   // The rest cleared without a mistake: three hearts, 11 to 20 gems and a win.

@@ -1,8 +1,12 @@
 #include "games/pairs/controllers/move_controller.h"
 
+#include <string>
+
 #include "engine/core/canvas.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/transform.h"
+#include "engine/ui/text.h"
+#include "games/pairs/data/collision_deck.h"
 #include "games/pairs/item_scripts/word_card_script.h"
 #include "shell/motion/delay_utils.h"
 #include "shell/motion/move_utils.h"
@@ -16,6 +20,16 @@ using Tools::DelayUtils;
 void MoveController::Awake() {
   Instance = this;
   if (moveCardParent) Tools::SceneObjectUtils::SetRenderersEnabled(moveCardParent.get(), false);
+  ShowPairCount();
+}
+
+void MoveController::ShowPairCount() {
+  if (!pairCountText || !moveCardParent) return;
+  int landed = 0;
+  for (engine::GameObject* child : moveCardParent->children())
+    if (child->GetComponent<WordCardScript>()) ++landed;
+  constexpr int kPairs = Data::CollisionDeck::numberToExtract * Data::CollisionDeck::copyNum;
+  pairCountText->SetText(std::to_string(landed / 2) + "/" + std::to_string(kPairs));
 }
 
 void MoveController::OnDestroy() {
@@ -58,6 +72,7 @@ void MoveController::ChangeBg(engine::Transform* originTransform, engine::GameOb
                                             rect->SetLocalScale(to->localScale());
                                           }
                                           SortChildCanvas();
+                                          ShowPairCount();
                                           if (done) done();
                                         });
     });

@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 
 namespace engine {
+class Text;
 class Transform;
 }
 
@@ -25,6 +26,7 @@ class MoveController : public engine::Component {
   engine::Ref<engine::GameObject> moveCardParent;
   engine::Ref<engine::GameObject> wordMoveCard;
   engine::Ref<engine::GameObject> meaningMoveCard;
+  engine::Ref<engine::Text> pairCountText;  // "cleared/all" pairs, may be absent
 
   void MoveWord(engine::Transform* originTransform, std::function<void()> completeCallback);
   void MoveMeaning(engine::Transform* originTransform, std::function<void()> completeCallback);
@@ -33,6 +35,9 @@ class MoveController : public engine::Component {
   static void SetTempCanvas(engine::GameObject* card, int sortingOrder);
   // The cards in the pair area draw in child order, above the board.
   void SortChildCanvas();
+
+  // Counts the pairs that have landed.
+  void ShowPairCount();
 
   void Awake() override;
   void OnDestroy() override;
