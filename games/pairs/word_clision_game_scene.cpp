@@ -38,10 +38,10 @@ using namespace ScenesScripts::Public::UiParts;
 
 constexpr const char* kTitle = "单词对对碰";
 constexpr const char* kInstructions =
-    "每一列只有最上面的卡片是翻开的。\n"
-    "点两张卡片：一张英文单词，一张它的中文意思，就能配成一对！\n"
-    "配对成功的卡片会飞到右边的配对区，还会读出单词；\n"
-    "选错了会失去一颗心，三颗心都没了就要重新来过。\n"
+    "每列只有最上面的卡片是翻开的。\n"
+    "点英文单词和它的中文意思，配成一对！\n"
+    "配对的卡片会飞到配对区，还会读出单词。\n"
+    "选错了会失去一颗心，三颗心都没了就输了。\n"
     "把所有卡片都配完就赢啦！";
 constexpr float kHeartSize = 72;
 constexpr float kHeartGap = 10;

@@ -1,4 +1,4 @@
-// Screenshots of the word-pair board on four screen shapes: the deal, a game under way
+// Screenshots of the word-pair board on four screen shapes: the instructions, the deal, a game under way
 // with pairs in the pair area, a wrong pair, the rearranging notice and the result. They
 // go to the build tree.
 #include <gtest/gtest.h>
@@ -32,14 +32,17 @@ class PairsScreenshotsTest : public quiz_test::QuizServiceTest {
 TEST_F(PairsScreenshotsTest, BoardOnFourScreenShapes) {
   ScenesScripts::WordClisionGameScene::RegisterWordClisionGameScene();
   ChooseGame(ToolsProject::GameCodeEnum::dcddp);
-  ToolsPrefs::PrefsUtils::SetPreference<bool>(ToolsPrefs::PrefsKey::WordCollisionIsShowInstrumentKey, true);
   using ScenesScripts::WordClisionGameScene::Controllers::GameTipsBgController;
   pairs_test::BoardPlayer player(driver);
   for (auto [width, height] : {std::pair{1266, 585}, {2532, 1170}, {1920, 1080}, {2048, 1536}}) {
     engine::Screen::width = width;
     engine::Screen::height = height;
     Tools::ListUtils::random.seed(pairs_test::kRearrangingSeed);
+    ToolsPrefs::PrefsUtils::SetPreference<bool>(ToolsPrefs::PrefsKey::WordCollisionIsShowInstrumentKey, false);
     LoadScene("WordClisionGameScene");
+    driver.Advance(0.5);
+    Shot("instructions");
+    ASSERT_TRUE(driver.Tap(driver.Find("startGameButton")));
     driver.Advance(0.5);
     Shot("start");
     bool noticed = false;
