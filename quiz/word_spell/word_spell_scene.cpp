@@ -32,9 +32,9 @@ using namespace ScenesScripts::Public::UiParts;
 
 // Content area (below the top bar) from its top edge, in reference units.
 constexpr float kMargin = 120;
-constexpr float kMeaningTop = 24, kMeaningHeight = 150;
-constexpr float kWordTop = 190, kWordHeight = 190;
-constexpr float kLinesTop = 410, kLineHeight = 124, kLineGap = 14;
+constexpr float kMeaningTop = 20, kMeaningHeight = 150;
+constexpr float kWordTop = 186, kWordHeight = 180;
+constexpr float kLinesTop = 390, kLineHeight = 136, kLineGap = 14;
 constexpr float kButtonHeight = 136;
 
 GameObject* CreateLetterPanel() {
@@ -90,10 +90,10 @@ void BuildQuestionPanel(GameObject* content) {
   engine::Text* rightWord = AddText(Pinned("rightWordText", answer, {0.5f, 1}, {0, -190}, {1400, 130}), "", 80,
                                     WordSpellColorUtils::RightWordTextColor, TextAnchor::MiddleCenter, true);
 
-  GameObject* confirm = Sized("confirmButton", panelObj, {0.5f, 0}, {0, 30 + kButtonHeight / 2}, {460, kButtonHeight});
+  GameObject* confirm = Sized("confirmButton", panelObj, {0.5f, 0}, {0, 20 + kButtonHeight / 2}, {460, kButtonHeight});
   engine::Button* confirmButton =
       CaptionButton(confirm, "Images/WordSpellPage/confirm_button", "确认", 68, engine::Color::FromBytes(170, 84, 10));
-  GameObject* next = Sized("nextButton", panelObj, {0.5f, 0}, {0, 30 + kButtonHeight / 2}, {460, kButtonHeight});
+  GameObject* next = Sized("nextButton", panelObj, {0.5f, 0}, {0, 20 + kButtonHeight / 2}, {460, kButtonHeight});
   engine::Button* nextButton =
       CaptionButton(next, "Images/ChoiceAnswerPage/next_button", "下一题", 68, engine::Color::FromBytes(27, 110, 44));
 

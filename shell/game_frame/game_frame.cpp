@@ -62,7 +62,8 @@ GameFrame BuildGameFrame(const GameFrameOptions& options) {
 }
 
 void AddAnswerProgress(GameObject* topPanel) {
-  GameObject* bar = Sized("gameQuestionAnswerProgress", topPanel, {0, 0.5f}, {250 + 210, 0}, {420, 88});
+  // Fits between the back button and the title ribbon on a 4:3 screen too.
+  GameObject* bar = Sized("gameQuestionAnswerProgress", topPanel, {0, 0.5f}, {215 + 120, 0}, {240, 88});
   auto* slider = bar->AddComponent<engine::Slider>();
   slider->SetInteractable(false);
   slider->transition = engine::Selectable::Transition::None;
