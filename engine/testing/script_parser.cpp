@@ -83,7 +83,11 @@ constexpr Spec kSpecs[] = {
     {"expect-hidden", 1, "expect-hidden TARGET"},
     {"wait-scene", 2, "wait-scene NAME TIMEOUT"},
     {"wait-text", 2, "wait-text \"text\" TIMEOUT"},
+    {"wait-visible", 2, "wait-visible TARGET TIMEOUT"},
+    {"wait-hidden", 2, "wait-hidden TARGET TIMEOUT"},
+    {"wait-no-text", 2, "wait-no-text \"text\" TIMEOUT"},
     {"screenshot", 1, "screenshot FILE"},
+    {"set-setting", 2, "set-setting KEY VALUE"},
 };
 
 const Spec* FindSpec(const std::string& name) {
@@ -129,6 +133,9 @@ ParsedScript ParseScript(std::string_view script) {
     const Spec* spec = FindSpec(c.name);
     if (!spec) return fail(number, line, "unknown command \"" + c.name + "\"");
     if (static_cast<int>(c.args.size()) != spec->args) return fail(number, line, std::string("usage: ") + spec->usage);
+    if (c.name == kSetSetting && !parsed.commands.empty() && parsed.commands.back().name != kSetSetting)
+      return fail(number, line,
+                  "set-setting must come before every other command: the app reads its settings when it starts");
     parsed.commands.push_back(std::move(c));
   }
   return parsed;

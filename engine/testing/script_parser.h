@@ -8,6 +8,10 @@
 
 namespace engine::testing {
 
+// Stores a setting; only allowed before every other command, as the app reads its
+// settings when it starts.
+inline constexpr std::string_view kSetSetting = "set-setting";
+
 struct ScriptArg {
   std::string text;
   bool quoted = false;
