@@ -118,8 +118,10 @@ class Monkey {
       Act(targets);
       ++result_.events;
       Pause();
-      if (result_.events % 1000 == 0)
-        out_ << "monkey: " << result_.events << " events, scene " << SceneManager::GetActiveSceneName() << "\n";
+      if (result_.events / 1000 > reported_) {
+        reported_ = result_.events / 1000;
+        out_ << "monkey: " << result_.events << " events, scene " << Scene() << std::endl;
+      }
     }
     Note();
     if (result_.ok) Check();
@@ -268,6 +270,7 @@ class Monkey {
   std::ostream& out_;
   MonkeyResult result_;
   int sink_ = 0;
+  int reported_ = 0;  // thousands of events reported so far
   std::string exception_;
   double overlayUp_ = 0;
   double nothingSince_ = -1;
