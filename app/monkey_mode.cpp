@@ -82,7 +82,8 @@ int RunMonkeyMode(const MonkeyModeOptions& options) {
 
   const engine::testing::MonkeyResult result = engine::testing::RunMonkey(driver, monkey);
   std::string scenes;
-  for (const std::string& scene : result.scenes) scenes += (scenes.empty() ? "" : ", ") + scene;
+  for (const auto& [scene, events] : result.scenes)
+    scenes += (scenes.empty() ? "" : ", ") + scene + " " + std::to_string(events);
   const std::string summary = std::to_string(result.events) + " events, " + std::to_string(result.scenes.size()) +
                               " scenes visited (" + scenes + "), " + std::to_string(result.restarts) +
                               " restarts, seed " + std::to_string(options.seed);

@@ -107,6 +107,7 @@ class Monkey {
       if (!Check()) break;
       if (o_.appMove && o_.appMove(d_)) {
         ++result_.events;
+        ++result_.scenes[Scene()];
         continue;
       }
       std::vector<Target> targets = VisibleTargets();
@@ -117,6 +118,7 @@ class Monkey {
       nothingSince_ = -1;
       Act(targets);
       ++result_.events;
+      ++result_.scenes[Scene()];
       Pause();
       if (result_.events / 1000 > reported_) {
         reported_ = result_.events / 1000;
@@ -238,7 +240,7 @@ class Monkey {
   }
 
   void Note() {
-    if (!SceneManager::GetActiveSceneName().empty()) result_.scenes.insert(SceneManager::GetActiveSceneName());
+    if (!SceneManager::GetActiveSceneName().empty()) result_.scenes.try_emplace(SceneManager::GetActiveSceneName(), 0);
   }
 
   bool Check() {

@@ -10,7 +10,7 @@
 // waiting overlay, its own moves for a screen (signing in) and how it restarts.
 #include <functional>
 #include <iosfwd>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,7 +42,7 @@ struct MonkeyResult {
   std::string failure;              // why it stopped, "" when ok
   int events = 0;                   // events played
   int restarts = 0;                 // times the app quit and was started again
-  std::set<std::string> scenes;     // every scene that was active
+  std::map<std::string, int> scenes;  // every scene that was active, with the events played there
 };
 
 MonkeyResult RunMonkey(HeadlessDriver& driver, const MonkeyOptions& options);

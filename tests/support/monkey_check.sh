@@ -19,6 +19,9 @@ data="$work/data"
 out="$work/output.txt"
 log="$work/debug.log"
 export WORDTRAIL_CONTENT_DB="$work/content.db"
+# The monkey signs in again after every sign-out and types wrong codes too; the service's
+# limits on codes would keep it on the sign-in screen for minutes of real time.
+export WORDTRAIL_CONTENT_ARGS="--sms-interval 1 --sms-per-minute 0 --sms-wrong-per-hour 0"
 
 status=0
 "$here/with_content_service.sh" "$content" "$app" "$data" --headless --monkey "$events" --seed "$seed" \

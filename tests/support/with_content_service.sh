@@ -4,7 +4,8 @@
 #   with_content_service.sh CONTENT_BINARY APP_BINARY DATA_DIR [app arguments...]
 # DATA_DIR is emptied first and becomes the app's data folder. The service listens on a
 # free port with an in-memory database (WORDTRAIL_CONTENT_DB names a file instead) and the
-# sign-in code 246810; the app gets its addresses; the service stops when the app exits.
+# sign-in code 246810 (WORDTRAIL_CONTENT_ARGS adds service flags); the app gets its
+# addresses; the service stops when the app exits.
 set -euo pipefail
 content="$1"
 app="$2"
@@ -14,7 +15,8 @@ rm -rf "$data"
 mkdir -p "$data"
 
 out="$(mktemp)"
-"$content" --port 0 --db "${WORDTRAIL_CONTENT_DB:-:memory:}" --dev-sms-code 246810 --quiet >"$out" &
+"$content" --port 0 --db "${WORDTRAIL_CONTENT_DB:-:memory:}" --dev-sms-code 246810 --quiet \
+  ${WORDTRAIL_CONTENT_ARGS:-} >"$out" &
 pid=$!
 stop() {
   kill "$pid" 2>/dev/null || true

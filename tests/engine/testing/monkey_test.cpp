@@ -72,7 +72,10 @@ TEST_F(MonkeyTest, PlaysTheEventsAcrossEveryReachableScene) {
   MonkeyResult r = Play("MonkeyA", 400, options);
   ASSERT_TRUE(r.ok) << r.failure;
   EXPECT_EQ(r.events, 400);
-  EXPECT_EQ(r.scenes, (std::set<std::string>{"MonkeyA", "MonkeyB"}));
+  ASSERT_EQ(r.scenes.size(), 2u);
+  EXPECT_GT(r.scenes["MonkeyA"], 0);
+  EXPECT_GT(r.scenes["MonkeyB"], 0);
+  EXPECT_EQ(r.scenes["MonkeyA"] + r.scenes["MonkeyB"], 400);
   EXPECT_GT(state.taps, 0);
 }
 
