@@ -224,7 +224,14 @@ TEST_F(FrontScenesTest, ALockedLevelSaysWhatItWaitsFor) {
 
 TEST_F(FrontScenesTest, OpeningALevelShowsEveryGameAndPlayingOneUnlocksTheNext) {
   ChooseFirstBook();
-  TapObject(Card(0)->levelButton->gameObject());
+  // A slow reply keeps the loading overlay up over the map long enough for its picture.
+  driver.Advance(2.6);
+  ASSERT_TRUE(service.Fault(R"({"path": "/app/level/loadLevelData", "delayMs": 500})"));
+  ASSERT_TRUE(driver.Tap(Card(0)->levelButton->gameObject()));
+  driver.Step();
+  EXPECT_TRUE(Visible("loadingPanel"));
+  EXPECT_TRUE(driver.SaveScreenshot((client_test::ScreenshotFolder() / "loading.png").string()));
+  Settle();
   ASSERT_EQ(Scene(), "SelectGameScene") << LastToast();
   ASSERT_NE(SceneData::LevelData, nullptr);
   EXPECT_FALSE(SceneData::LevelData->elements.empty());
