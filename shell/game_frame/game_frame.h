@@ -22,6 +22,7 @@ class Text;
 namespace ScenesScripts::Public {
 
 struct GameFrameOptions {
+  // Empty for a game that shows its world through the canvas.
   std::string background = "Images/GameFrame/background";
   std::string title;
 };
