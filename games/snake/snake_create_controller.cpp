@@ -50,10 +50,11 @@ void SnakeCreateController::StrengthSnakes() {
   nowLength += addLength;
 }
 
-bool SnakeCreateController::TryHeadAt(engine::GameObject* head, float x, float y) const {
+bool SnakeCreateController::TryHeadAt(engine::GameObject* head, float x, float y,
+                                      const std::vector<engine::Collider2D*>& obstacles) const {
+  // Bounds are read from the transform: the physics is synced once the head is placed.
   head->transform()->SetPosition({x, y, 0});
-  engine::Physics2D::SyncTransforms();
-  return !CheckCollision(head->GetComponent<engine::Collider2D>());
+  return !Tools::CollisionUtils::IsCollidingWithAny2D(head->GetComponent<engine::Collider2D>(), obstacles);
 }
 
 bool SnakeCreateController::AddHead() {
@@ -66,11 +67,13 @@ bool SnakeCreateController::AddHead() {
   if (virtualCamera) virtualCamera->followTarget = head->transform();
   auto finish = [&] {
     snakeSegments.insert(snakeSegments.begin(), head->GetComponent<engine::SpriteRenderer>());
+    engine::Physics2D::SyncTransforms();
     if (virtualCamera) virtualCamera->SnapToTarget();
   };
+  const std::vector<engine::Collider2D*> obstacles = Obstacles();
   for (int attempt = 0; attempt < MaxHeadAttempts; ++attempt) {
     const Data::SnakePoint spot = SnakeConfig::GetRandomPosition(Tools::ListUtils::random);
-    if (TryHeadAt(head, spot.x, spot.y)) {
+    if (TryHeadAt(head, spot.x, spot.y, obstacles)) {
       finish();
       return true;
     }
@@ -79,14 +82,14 @@ bool SnakeCreateController::AddHead() {
   // on whenever any spot is free.
   for (float y = SnakeConfig::GetWallBottom() + kGridStep; y < SnakeConfig::GetWallTop(); y += kGridStep) {
     for (float x = SnakeConfig::GetWallLeft() + kGridStep; x < SnakeConfig::GetWallRight(); x += kGridStep) {
-      if (TryHeadAt(head, x, y)) {
+      if (TryHeadAt(head, x, y, obstacles)) {
         finish();
         return true;
       }
     }
   }
   Tools::LogManager::LogWarning("蛇头没有找到空位，放在场地中央");
-  TryHeadAt(head, 0, 0);
+  TryHeadAt(head, 0, 0, obstacles);
   finish();
   return false;
 }
@@ -135,14 +138,17 @@ engine::Sprite SnakeCreateController::GetNowSprite() {
 }
 
 bool SnakeCreateController::CheckCollision(const engine::Collider2D* newCollider2D) const {
-  if (!newCollider2D) return false;
+  return newCollider2D && Tools::CollisionUtils::IsCollidingWithAny2D(newCollider2D, Obstacles());
+}
+
+std::vector<engine::Collider2D*> SnakeCreateController::Obstacles() const {
   std::vector<engine::Collider2D*> others;
   if (WallBoundsController::Instance) others = WallBoundsController::Instance->GetWallCollider2Ds();
   if (WordFoodParentController::Instance) {
     const auto foods = WordFoodParentController::Instance->GetWordFoodCollider2Ds();
     others.insert(others.end(), foods.begin(), foods.end());
   }
-  return Tools::CollisionUtils::IsCollidingWithAny2D(newCollider2D, others);
+  return others;
 }
 
 std::vector<engine::Collider2D*> SnakeCreateController::GetSnakeCollider2Ds() const {

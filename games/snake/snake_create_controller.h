@@ -45,7 +45,9 @@ class SnakeCreateController : public engine::Component {
   void OnDestroy() override;
 
  private:
-  bool TryHeadAt(engine::GameObject* head, float x, float y) const;
+  bool TryHeadAt(engine::GameObject* head, float x, float y, const std::vector<engine::Collider2D*>& obstacles) const;
+  // The walls and the foods.
+  std::vector<engine::Collider2D*> Obstacles() const;
 };
 
 }  // namespace ScenesScripts::WordSnakeScene::Controllers

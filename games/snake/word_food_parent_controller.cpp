@@ -40,12 +40,14 @@ bool WordFoodParentController::SpawnWordFood(const Public::PublicWordDataPtr& wo
   if (!food) return false;
   obj->transform()->SetParent(wordFoodParentTransform.get(), false);
   food->SetWord(wordData);
+  const std::vector<engine::Collider2D*> others = Obstacles(food);
   for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
     const Data::SnakePoint spot = Data::SnakeConfig::GetRandomPosition(Tools::ListUtils::random);
     obj->transform()->SetPosition({spot.x, spot.y, 0});
-    engine::Physics2D::SyncTransforms();
-    if (!CheckCollision(*food)) {
+    // Bounds are read from the transform, so the physics needs no sync per attempt.
+    if (!Tools::CollisionUtils::IsCollidingWithAny2D(food->boxCollider2D.get(), others)) {
       wordFoodItemScriptList.emplace_back(food);
+      engine::Physics2D::SyncTransforms();
       return true;
     }
     Tools::LogManager::Log("检测到食物碰撞");
@@ -64,9 +66,12 @@ void WordFoodParentController::RemoveWordFood(WordFoodItemScript* food) {
 
 bool WordFoodParentController::CheckCollision(const WordFoodItemScript& food) const {
   const engine::Collider2D* own = food.boxCollider2D.get();
-  if (!own) return true;
+  return !own || Tools::CollisionUtils::IsCollidingWithAny2D(own, Obstacles(&food));
+}
+
+std::vector<engine::Collider2D*> WordFoodParentController::Obstacles(const WordFoodItemScript* food) const {
   std::vector<engine::Collider2D*> others = GetWordFoodCollider2Ds();
-  std::erase(others, own);
+  std::erase(others, food->boxCollider2D.get());
   if (WallBoundsController::Instance) {
     const auto walls = WallBoundsController::Instance->GetWallCollider2Ds();
     others.insert(others.end(), walls.begin(), walls.end());
@@ -75,7 +80,7 @@ bool WordFoodParentController::CheckCollision(const WordFoodItemScript& food) co
     const auto snake = SnakeCreateController::Instance->GetSnakeCollider2Ds();
     others.insert(others.end(), snake.begin(), snake.end());
   }
-  return Tools::CollisionUtils::IsCollidingWithAny2D(own, others);
+  return others;
 }
 
 std::vector<engine::Collider2D*> WordFoodParentController::GetWordFoodCollider2Ds() const {

@@ -38,6 +38,10 @@ class WordFoodParentController : public engine::Component {
 
   void Awake() override { Instance = this; }
   void OnDestroy() override;
+
+ private:
+  // Every collider a food must keep clear of: the other foods, the walls, the snake.
+  std::vector<engine::Collider2D*> Obstacles(const ItemScripts::WordSnake::WordFoodItemScript* food) const;
 };
 
 }  // namespace ScenesScripts::WordSnakeScene::Controllers

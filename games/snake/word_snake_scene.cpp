@@ -118,6 +118,8 @@ GameObject* BuildJoystick(GameObject* content) {
   auto* stick = stickObj->AddComponent<engine::Joystick>();
   stick->handle = knob->rectTransform();
   stick->handleRange = 0.6f;
+  // A finger resting near the centre must not pick a random heading.
+  stick->deadZone = 0.2f;
   // The snake reads the arrow keys itself; they must not turn the joystick as well.
   stick->keyboardFallback = false;
   return stickObj;
