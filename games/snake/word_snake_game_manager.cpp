@@ -15,10 +15,8 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/game_frame/game_flow_utils.h"
 #include "shell/motion/delay_utils.h"
-#include "shell/overlay/toast_manager.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/scene/scene_data.h"
-#include "shell/scene/scene_loading.h"
 #include "words/list_utils.h"
 
 namespace ScenesScripts::WordSnakeScene::Manager {
@@ -36,6 +34,8 @@ void WordSnakeGameManager::Start() {
   AnalyticsUtils::Event(ToolAnalytics::AnalyticsEvent::WordSnakeSceneEnter);
   AnalyticsUtils::PageBegin(PageNameEnum::WordSnakeScene);
   ToolsProject::SceneData::FromScene = "WordSnakeScene";
+  // A level without words never starts (an empty field must not count as a win).
+  if (!GameFlowUtils::BeginGame()) return;
   GameFlowUtils::ShowInstructionsOnFirstVisit(ToolsPrefs::PrefsKey::WordSnakeIsShowInstrumentKey, "",
                                               [this] { LoadDataAndStartGame(); });
 }
@@ -52,12 +52,7 @@ void WordSnakeGameManager::LoadDataAndStartGame() {
 }
 
 void WordSnakeGameManager::StartGame(const Public::PublicWordDataVector& words) {
-  if (words.empty()) {
-    // Nothing to eat is no game: it must not count as won.
-    Public::ToastManager::Toast(NoWordsToast);
-    ToolsProject::LoadScene(ToolsProject::SceneName::SelectGameScene);
-    return;
-  }
+  if (words.empty()) return;  // BeginGame has left the scene
   round_.Begin(words);
   PlaceFoods(round_.GetWordDataList(StartFoods));
   if (SnakeCreateController::Instance) SnakeCreateController::Instance->CreateSnakes();

@@ -19,7 +19,6 @@ class WordSnakeGameManager : public engine::Component {
   static constexpr float ArmDelay = 0.2f;
   // How long a word whose food found no room waits before it is tried again.
   static constexpr float RetryPlaceDelay = 0.5f;
-  static constexpr const char* NoWordsToast = "本关还没有单词";
 
   void LoadDataAndStartGame();
   void StartCreateWord();
