@@ -79,7 +79,8 @@ void BuildField(GameObject* root) {
       GameObject* tile = GameObject::Create("fieldTile", field);
       tile->transform()->SetPosition({(column + 0.5f) * kFieldTile - SnakeConfig::WallWidth / 2,
                                       (row + 0.5f) * kFieldTile - SnakeConfig::WallHeight / 2, 0});
-      WorldPicture(tile, "Images/WordSnakePage/field_tile", {kFieldTile, kFieldTile}, -29, false);
+      // A hair larger than the grid, so no seam shows between tiles.
+      WorldPicture(tile, "Images/WordSnakePage/field_tile", {kFieldTile + 0.02f, kFieldTile + 0.02f}, -29, false);
     }
   }
   auto wall = [&](const char* name) {
@@ -97,8 +98,8 @@ void BuildField(GameObject* root) {
 // Hearts and progress in a chip under the top bar's left end.
 void BuildStatus(GameObject* canvas, Controllers::TitleController* title) {
   GameObject* chip = Pinned("statusPanel", canvas, {0, 1}, {40, -(ScenesScripts::Public::kTopPanelHeight + 10)},
-                            {620, 110});
-  AddImage(chip, "Images/WordSnakePage/status_bg", true)->SetRaycastTarget(false);
+                            {720, 116});
+  AddImage(chip, "Images/GameFrame/chip_bg", true)->SetRaycastTarget(false);
   auto* blood = chip->AddComponent<Controllers::SnakeBloodController>();
   engine::Ref<engine::Image>* hearts[] = {&blood->blood1, &blood->blood2, &blood->blood3};
   for (int i = 0; i < 3; ++i) {
@@ -106,7 +107,7 @@ void BuildStatus(GameObject* canvas, Controllers::TitleController* title) {
     *hearts[i] = AddImage(heart, Controllers::SnakeBloodController::FullHeart);
     (*hearts[i])->SetRaycastTarget(false);
   }
-  title->progressText = AddText(Anchored("progressText", chip, {0, 0}, {1, 1}, {320, 0}, {-20, 0}), "", 52,
+  title->progressText = AddText(Anchored("progressText", chip, {0, 0}, {1, 1}, {340, 0}, {-16, 0}), "", 52,
                               WordSnakeColorUtils::ProgressTextColor, engine::TextAnchor::MiddleLeft, true);
 }
 
