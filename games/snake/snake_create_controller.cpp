@@ -9,6 +9,7 @@
 #include "games/snake/snake_config.h"
 #include "games/snake/wall_bounds_controller.h"
 #include "games/snake/word_food_parent_controller.h"
+#include "games/snake/word_snake_prefabs.h"
 #include "games/snake/word_snake_tag.h"
 #include "shell/log/log_manager.h"
 #include "shell/motion/collision_utils.h"
@@ -29,6 +30,13 @@ namespace {
 constexpr float kGridStep = 1;
 
 }  // namespace
+
+void SnakeCreateController::Awake() {
+  Instance = this;
+  // Here rather than in the scene builder: the pool manager of a scene opened first
+  // wakes up only when the build is done.
+  RegisterWordSnakePools();
+}
 
 void SnakeCreateController::OnDestroy() {
   if (Instance == this) Instance = nullptr;

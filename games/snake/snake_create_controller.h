@@ -41,7 +41,7 @@ class SnakeCreateController : public engine::Component {
   bool CheckCollision(const engine::Collider2D* newCollider2D) const;
   std::vector<engine::Collider2D*> GetSnakeCollider2Ds() const;
 
-  void Awake() override { Instance = this; }
+  void Awake() override;
   void OnDestroy() override;
 
  private:

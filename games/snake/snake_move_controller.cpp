@@ -88,7 +88,9 @@ void SnakeMoveController::ShowBody(const std::vector<engine::Transform*>& parts)
   const auto& poses = body_.Parts();
   for (std::size_t k = 0; k < parts.size() && k < poses.size(); ++k) {
     parts[k]->SetPosition({poses[k].position.x, poses[k].position.y, 0});
-    parts[k]->SetRotation(engine::Quaternion::EulerZ(poses[k].angle));
+    // Body parts are round and lit from the top-left: only the head shows its heading
+    // (turned sprites are also the software renderer's slowest path).
+    if (k == 0) parts[k]->SetRotation(engine::Quaternion::EulerZ(poses[k].angle));
   }
 }
 

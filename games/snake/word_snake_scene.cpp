@@ -22,7 +22,6 @@
 #include "games/snake/word_snake_color_utils.h"
 #include "games/snake/word_snake_game_manager.h"
 #include "games/snake/word_snake_load_data_manager.h"
-#include "games/snake/word_snake_prefabs.h"
 #include "games/snake/word_snake_tag.h"
 #include "shell/game_frame/game_frame.h"
 #include "shell/scene/scene_loading.h"
@@ -128,7 +127,6 @@ GameObject* BuildJoystick(GameObject* content) {
 
 void BuildWordSnakeScene() {
   ScenesScripts::Public::GameFrame frame = ScenesScripts::Public::BuildGameFrame({.background = "", .title = ""});
-  RegisterWordSnakePools();
   engine::Camera* camera = BuildCamera();
 
   GameObject* world = GameObject::Create("wordSnakeField");
