@@ -208,6 +208,31 @@ TEST_F(SnakeServiceTest, OnPhonesAJoystickDragSteersWithinItsTurnLimit) {
   EXPECT_NEAR(Direction().x, 1, 1e-3f);
 }
 
+TEST_F(SnakeServiceTest, TheHeadCrossingItsOwnBodyCostsNothing) {
+  Open();
+  ClearTheWay();
+  SnakeCreateController::Instance->StrengthSnakes();  // 16 parts: long enough to loop onto
+  driver.PressKey(engine::KeyCode::RightArrow);
+  driver.Advance(1.5);  // the body lies unfolded behind the head
+  for (engine::KeyCode key : {engine::KeyCode::UpArrow, engine::KeyCode::LeftArrow}) {
+    driver.PressKey(key);
+    Frames([] { return false; }, 0.15);
+  }
+  driver.PressKey(engine::KeyCode::DownArrow);
+  bool crossed = false;
+  Frames([&] {
+    const auto parts = SnakeMoveController::Instance->GetSegments();
+    for (std::size_t k = 3; k < parts.size(); ++k) {
+      const engine::Vec3 p = parts[k]->position();
+      crossed = crossed || (SnakePoint{p.x, p.y} - Head()).Magnitude() < 0.4f;
+    }
+    return false;
+  }, 0.8);
+  EXPECT_TRUE(crossed) << "the head went over its body";
+  EXPECT_EQ(Round().bloodNum, 3);
+  EXPECT_TRUE(SnakeMoveController::Instance->isCanMove);
+}
+
 TEST_F(SnakeServiceTest, DesktopsHaveNoJoystick) {
   Open();
   EXPECT_FALSE(driver.Find("joystickObject"));
