@@ -21,9 +21,7 @@ class SnakeBloodController : public engine::Component {
   int bloodNum = 3;
 
   void SetBloodNum(int num);
-  void ReduceBloodNum() { SetBloodNum(bloodNum - 1); }
   int GetBloodNum() const { return bloodNum; }
-  bool IsDead() const { return bloodNum <= 0; }
 
   void Awake() override;
   void OnDestroy() override;

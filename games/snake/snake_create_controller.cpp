@@ -145,10 +145,6 @@ engine::Sprite SnakeCreateController::GetNowSprite() {
   return sprite;
 }
 
-bool SnakeCreateController::CheckCollision(const engine::Collider2D* newCollider2D) const {
-  return newCollider2D && Tools::CollisionUtils::IsCollidingWithAny2D(newCollider2D, Obstacles());
-}
-
 std::vector<engine::Collider2D*> SnakeCreateController::Obstacles() const {
   std::vector<engine::Collider2D*> others;
   if (WallBoundsController::Instance) others = WallBoundsController::Instance->GetWallCollider2Ds();

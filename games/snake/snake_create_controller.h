@@ -37,8 +37,6 @@ class SnakeCreateController : public engine::Component {
   void SortSegment();
   void DestroyAllChildren();
   engine::Sprite GetNowSprite();
-  // The collider touches a wall or a food.
-  bool CheckCollision(const engine::Collider2D* newCollider2D) const;
   std::vector<engine::Collider2D*> GetSnakeCollider2Ds() const;
 
   void Awake() override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "games/snake/word_snake_prefabs.h"
 #include "shell/log/log_manager.h"
 
 namespace ScenesScripts::WordSnakeScene::Controllers {
@@ -21,8 +22,8 @@ void SnakeExplodeController::Explode(Data::SnakePoint direction, std::function<v
   engine::Vec3 point;
   if (snakeParent && snakeParent->gameObject()->childCount() > 0) {
     point = snakeParent->gameObject()->GetChild(0)->transform()->position();
-    point.x += direction.x * HeadHalfWidth;
-    point.y += direction.y * HeadHalfWidth;
+    point.x += direction.x * kSnakeHeadSize / 2;
+    point.y += direction.y * kSnakeHeadSize / 2;
   }
   char text[64];
   std::snprintf(text, sizeof text, "(%.2f, %.2f)", point.x, point.y);

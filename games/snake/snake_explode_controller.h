@@ -20,7 +20,6 @@ class SnakeExplodeController : public engine::Component {
   static inline SnakeExplodeController* Instance = nullptr;
   static constexpr float ShowDelay = 0.5f;
   static constexpr float ShowTime = 3;
-  static constexpr float HeadHalfWidth = 0.5f;
 
   engine::Ref<engine::Transform> snakeParent;
   engine::Ref<engine::Transform> explodeImgTransform;

@@ -29,7 +29,6 @@ void SnakeMoveController::OnDestroy() {
 }
 
 void SnakeMoveController::SetSpeed(float speed) {
-  lerpSpeed = speed;
   clock_.SetSpeed(speed);
 }
 

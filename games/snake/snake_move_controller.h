@@ -23,7 +23,6 @@ class SnakeMoveController : public engine::Component {
   engine::Ref<engine::Transform> snakeParent;
   Data::SnakePoint direction;
   bool isCanMove = false;
-  float lerpSpeed = Data::SnakeSpeed::normalSpeed;
   bool isUsingJoystick = false;
   engine::Ref<engine::GameObject> joystickObject;
   engine::Ref<engine::Joystick> joystickControl;
@@ -35,7 +34,6 @@ class SnakeMoveController : public engine::Component {
   void SetSpeed(float speed);
   std::vector<engine::Transform*> GetSegments() const;
   const Data::SnakeBody& body() const { return body_; }
-  float moveSpeedTimer() const { return clock_.moveSpeedTimer(); }
 
   void Awake() override;
   void OnDestroy() override;

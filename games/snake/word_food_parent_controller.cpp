@@ -64,11 +64,6 @@ void WordFoodParentController::RemoveWordFood(WordFoodItemScript* food) {
     ObjectPoolManager::Instance->ReturnToPool(food->gameObject(), ObjectPoolTag::WordFoodPrefab);
 }
 
-bool WordFoodParentController::CheckCollision(const WordFoodItemScript& food) const {
-  const engine::Collider2D* own = food.boxCollider2D.get();
-  return !own || Tools::CollisionUtils::IsCollidingWithAny2D(own, Obstacles(&food));
-}
-
 std::vector<engine::Collider2D*> WordFoodParentController::Obstacles(const WordFoodItemScript* food) const {
   std::vector<engine::Collider2D*> others = GetWordFoodCollider2Ds();
   std::erase(others, food->boxCollider2D.get());

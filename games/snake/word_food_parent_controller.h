@@ -32,8 +32,6 @@ class WordFoodParentController : public engine::Component {
   // False when no free spot was found.
   bool SpawnWordFood(const Public::PublicWordDataPtr& wordData);
   void RemoveWordFood(ItemScripts::WordSnake::WordFoodItemScript* food);
-  // The food touches another food, a wall or a snake part.
-  bool CheckCollision(const ItemScripts::WordSnake::WordFoodItemScript& food) const;
   std::vector<engine::Collider2D*> GetWordFoodCollider2Ds() const;
 
   void Awake() override { Instance = this; }

@@ -24,7 +24,6 @@ using Tools::ObjectPoolTag;
 using namespace ScenesScripts::Public::UiParts;
 
 constexpr float kCanvasUnitsPerWorldUnit = 100;
-constexpr float kHeadSize = 1.1f;
 constexpr float kSegmentSize = 0.9f;
 
 engine::SpriteRenderer* Picture(GameObject* obj, const char* path, float size) {
@@ -37,7 +36,7 @@ engine::SpriteRenderer* Picture(GameObject* obj, const char* path, float size) {
 GameObject* MakeHead() {
   GameObject* head = GameObject::Create(ObjectPoolTag::SnakeHeadPrefab);
   head->tag = ToString(Data::WordSnakeTag::Head);
-  Picture(head, "Images/WordSnakePage/head", kHeadSize);
+  Picture(head, "Images/WordSnakePage/head", kSnakeHeadSize);
   // Moved by script every frame: a kinematic body so its trigger meets static walls and foods.
   auto* body = head->AddComponent<engine::Rigidbody2D>();
   body->SetBodyType(engine::RigidbodyType2D::Kinematic);

@@ -30,10 +30,8 @@ class WordSnakeRound {
   ContactOutcome OnContact(SnakeContact contact, const Public::PublicWordDataPtr& food);
   // The new snake may collide again.
   void Arm() { armed_ = true; }
-  bool armed() const { return armed_; }
 
   bool IsAllEaten() const { return allNum > 0 && curNum >= allNum; }
-  bool HasWaitingWords() const { return !snakeWordDataList.empty(); }
   const Public::PublicWordDataPtr& target() const { return target_; }
 
   Public::PublicWordDataVector snakeWordDataList;      // waiting off the field

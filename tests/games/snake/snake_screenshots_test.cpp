@@ -104,6 +104,29 @@ TEST_P(SnakeScreenshotsTest, StartLongSnakeAtAWallExplosionAndResult) {
   Shot("result");
 }
 
+// A phone: the instructions of a first visit, then the joystick in its corner.
+TEST_P(SnakeScreenshotsTest, PhoneInstructionsAndJoystick) {
+  engine::Platform::SetRuntimePlatform("Android");
+  Tools::ListUtils::random.seed(4);
+  ChooseGame(ToolsProject::GameCodeEnum::dctcs);
+  ToolsPrefs::PrefsUtils::SetPreference<bool>(ToolsPrefs::PrefsKey::WordSnakeIsShowInstrumentKey, false);
+  LoadScene("WordSnakeScene");
+  driver.Advance(1);
+  Shot("phone_instructions");
+  ASSERT_TRUE(driver.Tap(driver.Find("startGameButton")));
+  driver.Advance(1);
+  engine::GameObject* stick = driver.Find("joystickObject");
+  ASSERT_TRUE(stick);
+  driver.Drag(stick, {0, 60}, 4);
+  driver.Advance(0.5);
+  Shot("phone_joystick");
+  ExpectHeadInView();
+  const engine::Vec2 head = engine::Camera::main()->WorldToScreenPoint(HeadTransform()->position());
+  const engine::Vec2 knob = engine::testing::HeadlessDriver::ScreenPointOf(stick);
+  const float reach = engine::Screen::height * 400.f / 1170;
+  EXPECT_FALSE(head.x < knob.x + reach && head.y < knob.y + reach) << "the head under the joystick";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, SnakeScreenshotsTest,
                          ::testing::Values(Shape{1266, 585}, Shape{2532, 1170}, Shape{1920, 1080}, Shape{2048, 1536}),
                          [](const auto& info) {

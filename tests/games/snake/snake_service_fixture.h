@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
 
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/key_code.h"
 #include "engine/physics/collider2d.h"
@@ -93,9 +95,12 @@ class SnakeServiceTest : public quiz_test::QuizServiceTest {
     engine::Physics2D::SyncTransforms();
   }
 
-  // Frames of 1/60 s until `done` holds; false after `seconds` of game time.
+  // Frames of 1/60 s until `done` holds; false after `seconds` of game time. The clock
+  // holds still while pictures download, so the limit is counted in game time.
   bool Frames(const std::function<bool()>& done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+    const double end = engine::Time::time + seconds;
+    const auto realLimit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (engine::Time::time < end && std::chrono::steady_clock::now() < realLimit) {
       if (done()) return true;
       driver.Step(kFrame);
     }
@@ -138,7 +143,9 @@ class SnakeServiceTest : public quiz_test::QuizServiceTest {
     if (!xFirst && !PathClear(start, {start.x, goal.y}, goal, food)) return false;
     const int blood = Round().bloodNum, eaten = Round().curNum;
     auto ended = [&] { return Round().bloodNum != blood || Round().curNum != eaten; };
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !ended(); ++i) {
+    const double end = engine::Time::time + seconds;
+    const auto realLimit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!ended() && engine::Time::time < end && std::chrono::steady_clock::now() < realLimit) {
       const SnakePoint head = Head(), d = goal - head;
       const bool alignX = std::fabs(d.x) > 0.3f, alignY = std::fabs(d.y) > 0.3f;
       const SnakePoint horizontal{d.x > 0 ? 1.f : -1.f, 0}, vertical{0, d.y > 0 ? 1.f : -1.f};
