@@ -1,5 +1,7 @@
 #include "games/snake/word_snake_scene.h"
 
+#include <algorithm>
+
 #include "engine/core/rect_transform.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
@@ -46,6 +48,7 @@ constexpr const char* kInstructions =
 constexpr float kCameraSize = 6;
 constexpr float kReferenceHeight = 1170;
 constexpr float kFieldTile = 10;  // world units per tile of the field's pattern
+constexpr float kTileOverlap = 0.1f;
 
 SpriteRenderer* WorldPicture(GameObject* obj, const char* path, Vec2 size, int order, bool sliced) {
   auto* sr = obj->AddComponent<SpriteRenderer>();
@@ -75,11 +78,15 @@ void BuildField(GameObject* root) {
   const int rows = static_cast<int>(SnakeConfig::WallHeight / kFieldTile);
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
+      // A hair larger than the grid, so no seam shows between tiles; the outer ones are
+      // moved in by as much, so none pokes out past the walls.
+      const float size = kFieldTile + kTileOverlap, halfW = SnakeConfig::WallWidth / 2,
+                  halfH = SnakeConfig::WallHeight / 2;
       GameObject* tile = GameObject::Create("fieldTile", field);
-      tile->transform()->SetPosition({(column + 0.5f) * kFieldTile - SnakeConfig::WallWidth / 2,
-                                      (row + 0.5f) * kFieldTile - SnakeConfig::WallHeight / 2, 0});
-      // A hair larger than the grid, so no seam shows between tiles.
-      WorldPicture(tile, "Images/WordSnakePage/field_tile", {kFieldTile + 0.02f, kFieldTile + 0.02f}, -29, false);
+      tile->transform()->SetPosition(
+          {std::clamp((column + 0.5f) * kFieldTile - halfW, size / 2 - halfW, halfW - size / 2),
+           std::clamp((row + 0.5f) * kFieldTile - halfH, size / 2 - halfH, halfH - size / 2), 0});
+      WorldPicture(tile, "Images/WordSnakePage/field_tile", {size, size}, -29, false);
     }
   }
   auto wall = [&](const char* name) {
