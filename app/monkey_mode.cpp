@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/core/scene_manager.h"
+#include "engine/platform/platform.h"
 #include "engine/testing/headless_driver.h"
 #include "engine/testing/monkey.h"
 #include "engine/ui/toggle.h"
@@ -41,12 +42,14 @@ class SignInMove {
       return false;
     if (std::uniform_int_distribution<int>(0, 99)(rng_) < 35) return false;
     if (Shown(d, "vertificationCodeInputObject")) {
-      d.TypeText(d.FindByName("vertificationCodeInputObject"), DemoCode());
+      // A code the monkey's wrong guesses used up only comes back through a resend.
+      if (Shown(d, "resendButton")) return d.Tap(d.FindByName("resendButton"));
+      if (!d.TypeText(d.FindByName("vertificationCodeInputObject"), DemoCode())) return false;
       if (Shown(d, "confirmButton")) d.Tap(d.FindByName("confirmButton"));
       return true;
     }
     if (!Shown(d, "phoneNumInputObject")) return false;
-    d.TypeText(d.FindByName("phoneNumInputObject"), kDemoPhone);
+    if (!d.TypeText(d.FindByName("phoneNumInputObject"), kDemoPhone)) return false;
     engine::GameObject* agreement = d.FindByName("agreementToggle");
     auto* toggle = agreement ? agreement->GetComponentInChildren<engine::Toggle>() : nullptr;
     if (toggle && !toggle->isOn()) d.Tap(agreement);
@@ -77,15 +80,30 @@ int RunMonkeyMode(const MonkeyModeOptions& options) {
   monkey.seed = options.seed;
   monkey.texts = {kDemoPhone, DemoCode(), "13900000000", "123456", "小明", "apple"};
   monkey.waitingOverlayShown = WaitingOverlayShown;
-  monkey.appMove = SignInMove(options.seed);
-  monkey.restart = [first = options.firstScene] { engine::SceneManager::LoadScene(first); };
+  // A quit button ends a real app, which the child then starts again: the monkey does
+  // the same at the first scene instead of ending the run.
+  int restarts = 0;
+  bool quitAsked = false;
+  engine::Platform::SetQuitHandler([&] { quitAsked = true; });
+  // Thousands of taps must not start thousands of browsers.
+  engine::Platform::SetOpenURLHandler([](const std::string&) { return true; });
+  monkey.appMove = [&, signIn = SignInMove(options.seed)](HeadlessDriver& d) mutable {
+    if (!quitAsked) return signIn(d);
+    quitAsked = false;
+    ++restarts;
+    engine::SceneManager::LoadScene(options.firstScene);
+    d.Step();
+    return true;
+  };
 
   const engine::testing::MonkeyResult result = engine::testing::RunMonkey(driver, monkey);
+  engine::Platform::SetQuitHandler(nullptr);
+  engine::Platform::SetOpenURLHandler(nullptr);
   std::string scenes;
   for (const auto& [scene, events] : result.scenes)
     scenes += (scenes.empty() ? "" : ", ") + scene + " " + std::to_string(events);
   const std::string summary = std::to_string(result.events) + " events, " + std::to_string(result.scenes.size()) +
-                              " scenes visited (" + scenes + "), " + std::to_string(result.restarts) +
+                              " scenes visited (" + scenes + "), " + std::to_string(restarts) +
                               " restarts, seed " + std::to_string(options.seed);
   if (!result.ok) {
     std::cerr << "monkey: FAILED: " << result.failure << "\n";

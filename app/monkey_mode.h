@@ -9,7 +9,7 @@ struct MonkeyModeOptions {
   int events = 1000;
   unsigned seed = 1;
   float fixedDt = 1.f / 60;
-  std::string firstScene;  // opened again when the app asks to quit
+  std::string firstScene;  // opened again when a button quits the app
 };
 
 // Plays the events, prints progress and a closing summary line; 0 when nothing failed.

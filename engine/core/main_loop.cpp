@@ -228,11 +228,6 @@ void Quit(int exitCode) {
 
 bool quitRequested() { return loop().quit; }
 
-void CancelQuit() {
-  loop().quit = false;
-  loop().exitCode = 0;
-}
-
 void InjectEvent(const SDL_Event& event) { loop().injected.push_back(event); }
 
 void SetDrawingEnabled(bool enabled) { loop().drawing = enabled; }

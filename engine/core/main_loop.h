@@ -54,8 +54,6 @@ void RunFrame(float unscaledDt);
 int Run();
 void Quit(int exitCode = 0);
 bool quitRequested();
-// Forgets a Quit() that has not ended the loop yet (a test harness that restarts the app).
-void CancelQuit();
 // Queued events are handled at the next frame exactly like ones from SDL.
 void InjectEvent(const SDL_Event& event);
 void SetDrawingEnabled(bool enabled);

@@ -249,12 +249,7 @@ class Monkey {
     if (overlayUp_ > o_.overlayLimitSeconds)
       return Fail("the waiting overlay stayed up for more than " +
                   std::to_string(static_cast<int>(o_.overlayLimitSeconds)) + " s with nothing in flight in " + Scene());
-    if (MainLoop::quitRequested()) {
-      ++result_.restarts;
-      MainLoop::CancelQuit();
-      if (o_.restart) o_.restart();
-      Settle();
-    }
+    if (MainLoop::quitRequested()) return Fail("the app was told to quit (a quit event or a signal) in " + Scene());
     return true;
   }
 

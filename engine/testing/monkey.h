@@ -5,9 +5,10 @@
 // button, a toggle, a field, a drag area), or now and then a random point or swipe.
 //
 // It fails on an exception escaping a handler, on the app's waiting overlay staying up
-// with nothing in flight, on a transfer that never ends, and on a scene that offers
-// nothing to tap for too long. The app plugs in what the engine cannot know: its
-// waiting overlay, its own moves for a screen (signing in) and how it restarts.
+// with nothing in flight, on a transfer that never ends, on a scene that offers nothing
+// to tap for too long, and stops when the main loop is told to quit (Ctrl-C). The app
+// plugs in what the engine cannot know: its waiting overlay and its own moves for a
+// screen (signing in, starting again after a quit button).
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -32,8 +33,6 @@ struct MonkeyOptions {
   // The app's own move for the current screen, tried before each event with the
   // driver; true when it acted (the move counts as one event).
   std::function<bool(HeadlessDriver&)> appMove;
-  // Called when the app asked to quit; the monkey then goes on as after a relaunch.
-  std::function<void()> restart;
   std::ostream* out = nullptr;  // progress and the summary line (default std::cout)
 };
 
@@ -41,7 +40,6 @@ struct MonkeyResult {
   bool ok = true;
   std::string failure;              // why it stopped, "" when ok
   int events = 0;                   // events played
-  int restarts = 0;                 // times the app quit and was started again
   std::map<std::string, int> scenes;  // every scene that was active, with the events played there
 };
 

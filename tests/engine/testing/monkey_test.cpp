@@ -104,6 +104,7 @@ TEST_F(MonkeyTest, StopsWithTheReason) {
       {"nothing to tap", "Empty", nullptr, nullptr, "scene Empty offered nothing to tap for 30 s"},
       {"overlay stuck", "MonkeyA", nullptr, [] { return true; },
        "the waiting overlay stayed up for more than 30 s with nothing in flight"},
+      {"told to quit", "MonkeyA", [] { MainLoop::Quit(); }, nullptr, "the app was told to quit"},
   };
   for (const Case& c : cases) {
     state.extra = c.extra;
@@ -114,21 +115,6 @@ TEST_F(MonkeyTest, StopsWithTheReason) {
     EXPECT_NE(r.failure.find(c.failure), std::string::npos) << c.name << ": " << r.failure;
     EXPECT_LT(r.events, 2000) << c.name;
   }
-}
-
-TEST_F(MonkeyTest, AQuittingAppIsStartedAgain) {
-  state.extra = [] { MainLoop::Quit(); };
-  int restarts = 0;
-  MonkeyOptions options;
-  options.restart = [&] {
-    ++restarts;
-    SceneManager::LoadScene("MonkeyB");
-  };
-  MonkeyResult r = Play("MonkeyA", 400, options);
-  ASSERT_TRUE(r.ok) << r.failure;
-  EXPECT_GT(r.restarts, 0);
-  EXPECT_EQ(r.restarts, restarts);
-  EXPECT_FALSE(MainLoop::quitRequested());
 }
 
 }  // namespace
