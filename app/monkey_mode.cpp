@@ -41,18 +41,22 @@ class SignInMove {
     if (engine::SceneManager::GetActiveSceneName() != ToolsProject::ToString(ToolsProject::SceneName::LoginScene))
       return false;
     if (std::uniform_int_distribution<int>(0, 99)(rng_) < 35) return false;
+    // Both steps refuse to go on while the agreement box is unticked.
+    engine::GameObject* agreement = d.FindByName("agreementToggle");
+    auto* toggle = agreement ? agreement->GetComponentInChildren<engine::Toggle>() : nullptr;
+    if (toggle && !toggle->isOn() && HeadlessDriver::IsVisible(agreement)) return d.Tap(agreement);
     if (Shown(d, "vertificationCodeInputObject")) {
-      // A code the monkey's wrong guesses used up only comes back through a resend.
       if (Shown(d, "resendButton")) return d.Tap(d.FindByName("resendButton"));
       if (!d.TypeText(d.FindByName("vertificationCodeInputObject"), DemoCode())) return false;
       if (Shown(d, "confirmButton")) d.Tap(d.FindByName("confirmButton"));
       return true;
     }
     if (!Shown(d, "phoneNumInputObject")) return false;
-    if (!d.TypeText(d.FindByName("phoneNumInputObject"), kDemoPhone)) return false;
-    engine::GameObject* agreement = d.FindByName("agreementToggle");
-    auto* toggle = agreement ? agreement->GetComponentInChildren<engine::Toggle>() : nullptr;
-    if (toggle && !toggle->isOn()) d.Tap(agreement);
+    // A new number each time: the form only sends a code for a number it has not just
+    // sent one to, and a code the monkey's guesses used up never comes back otherwise.
+    std::string phone = "138";
+    for (int i = 0; i < 8; ++i) phone += static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(rng_));
+    if (!d.TypeText(d.FindByName("phoneNumInputObject"), phone)) return false;
     if (Shown(d, "nextButton")) d.Tap(d.FindByName("nextButton"));
     return true;
   }

@@ -26,7 +26,7 @@ export WORDTRAIL_CONTENT_ARGS="--sms-interval 1 --sms-per-minute 0 --sms-wrong-p
 status=0
 "$here/with_content_service.sh" "$content" "$app" "$data" --headless --monkey "$events" --seed "$seed" \
   --debug --log "$log" >"$out" 2>&1 || status=$?
-grep '^monkey:' "$out" || true
+grep -a '^monkey:' "$out" || true
 if [ "$status" -ne 0 ]; then
   echo "monkey_check: the app exited with $status; the end of its output:"
   tail -40 "$out"
