@@ -1,5 +1,6 @@
 #pragma once
 // What the durability writer stores and the durability test expects to find.
+#include <filesystem>
 #include <string>
 
 namespace durability {
@@ -23,5 +24,10 @@ inline std::string ReplyBody(int round) {
   return R"({"code":200,"msg":"ok","data":{"round":)" + std::to_string(round) + R"(,"pad":")" +
          std::string(48 * 1024, 'w') + R"("}})";
 }
+
+// Writes preferences, the sign-in token and the three media caches round after round
+// until the process is killed. Each round saves two values of the settings store in one
+// commit, then reports "committed <round>\n" on `reportFd` once that save has returned.
+[[noreturn]] void WriteUntilKilled(const std::filesystem::path& data, int reportFd);
 
 }  // namespace durability

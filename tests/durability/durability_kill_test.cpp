@@ -1,5 +1,6 @@
 // Killing the app mid-write loses nothing that was stored: a writer of preferences and
-// media caches is killed with SIGKILL at seeded random moments, and after each kill the
+// media caches (a forked child, so that a hundred of them take seconds) is killed with
+// SIGKILL at seeded random moments, and after each kill the
 // settings store holds its last committed round (both values of one save agree) and
 // every cache file is whole or a leftover temporary file. The app then starts normally
 // on that data folder, sweeps the leftovers, and the sign-in token is in no plain file
@@ -41,12 +42,34 @@ namespace fs = std::filesystem;
 
 constexpr int kKills = 100;
 constexpr unsigned kSeed = 20270105;
-constexpr int kLatestKillMs = 30;  // a writer lives from spawn to kill at most this long
+// Kills land anywhere in the first rounds after a writer's first commit, and every
+// fifth while it starts.
+constexpr int kLatestKillMs = 20;
+constexpr int kKillsWhileStarting = 5;
 
 struct Spawned {
   pid_t pid = -1;
   FILE* out = nullptr;
 };
+
+// A child that writes until it is killed; its reports arrive on `out`.
+Spawned ForkWriter(const fs::path& data) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return {};
+  Spawned spawned;
+  spawned.pid = ::fork();
+  if (spawned.pid == 0) {
+    ::close(pipeFds[0]);
+    durability::WriteUntilKilled(data, pipeFds[1]);
+  }
+  ::close(pipeFds[1]);
+  if (spawned.pid < 0) {
+    ::close(pipeFds[0]);
+    return {};
+  }
+  spawned.out = ::fdopen(pipeFds[0], "r");
+  return spawned;
+}
 
 Spawned Spawn(const std::vector<std::string>& args) {
   int pipeFds[2];
@@ -94,7 +117,9 @@ struct CacheCheck {
   std::vector<std::string> broken;
 };
 
-CacheCheck CheckCaches() {
+// `decode` also runs the audio decoder over every clip (it opens the audio output, so
+// not before the last fork).
+CacheCheck CheckCaches(bool decode) {
   CacheCheck check;
   const std::string wav = test_support::SilentWav(durability::kAudioSeconds);
   auto each = [&](const std::string& folder, auto&& whole) {
@@ -112,7 +137,8 @@ CacheCheck CheckCaches() {
     return !json.is_discarded() && body == durability::ReplyBody(json["data"]["round"].get<int>());
   });
   each(Tools::AudioDownloadUtils::CacheDirectory(), [&](const std::string& bytes) {
-    return bytes == wav && engine::AudioClip::FromMemory(std::as_bytes(std::span(bytes.data(), bytes.size())), "word");
+    return bytes == wav &&
+           (!decode || engine::AudioClip::FromMemory(std::as_bytes(std::span(bytes.data(), bytes.size())), "word"));
   });
   each(Tools::ImageUtils::CacheDirectory(), [](const std::string& bytes) {
     const auto sprite = engine::Sprite::FromEncoded(bytes.data(), bytes.size());
@@ -137,7 +163,10 @@ std::vector<std::string> FilesWithAToken(const fs::path& folder) {
 class DurabilityKillTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    data = fs::temp_directory_path() / ("wordtrail_durability_" + std::to_string(::getpid()));
+    // A killed process leaves its written pages to the kernel, so memory-backed files
+    // prove the same as a disk here, without a disk's sync times.
+    const fs::path parent = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    data = parent / ("wordtrail_durability_" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
     engine::Platform::SetPersistentDataPath(data);
@@ -154,19 +183,24 @@ class DurabilityKillTest : public ::testing::Test {
 };
 
 TEST_F(DurabilityKillTest, KilledWritesLoseNothingCommittedAndTheAppStartsAfterwards) {
-  const std::string writer = WORDTRAIL_BINARY_DIR "/tests/durability/durability_writer";
   std::mt19937 random(kSeed);
   std::uniform_int_distribution<int> killAfterMs(0, kLatestKillMs);
   int committed = 0, leftoversSeen = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
-    Spawned child = Spawn({writer, data.string()});
+    Spawned child = ForkWriter(data);
     ASSERT_GT(child.pid, 0);
+    int firstCommit = 0;
+    if (kill % kKillsWhileStarting != 0) {
+      char line[128];
+      ASSERT_TRUE(std::fgets(line, sizeof line, child.out));
+      ASSERT_EQ(std::sscanf(line, "committed %d", &firstCommit), 1) << line;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
     ::kill(child.pid, SIGKILL);
     int status = 0;
     ::waitpid(child.pid, &status, 0);
-    committed = std::max(committed, LastCommitted(child.out));
+    committed = std::max({committed, firstCommit, LastCommitted(child.out)});
     std::fclose(child.out);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own, status " << status;
 
@@ -177,7 +211,7 @@ TEST_F(DurabilityKillTest, KilledWritesLoseNothingCommittedAndTheAppStartsAfterw
     EXPECT_EQ(text, round == 0 ? "" : std::to_string(round)) << "both values of one save agree";
     committed = round;
 
-    const CacheCheck caches = CheckCaches();
+    const CacheCheck caches = CheckCaches(false);
     EXPECT_TRUE(caches.broken.empty()) << "half-written: " << caches.broken.front();
     leftoversSeen = std::max(leftoversSeen, caches.leftovers);
   }
@@ -200,7 +234,7 @@ TEST_F(DurabilityKillTest, KilledWritesLoseNothingCommittedAndTheAppStartsAfterw
   ::waitpid(app.pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
   EXPECT_EQ(StoredRound().first, committed);
-  const CacheCheck after = CheckCaches();
+  const CacheCheck after = CheckCaches(true);
   EXPECT_EQ(after.leftovers, 0) << "unfinished files are swept at start";
   EXPECT_TRUE(after.broken.empty());
   for (const auto& entry : fs::directory_iterator(data))
