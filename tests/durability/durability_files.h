@@ -15,9 +15,15 @@ inline constexpr int kImageSide = 96;
 inline constexpr const char* kTokenMark = "tok-8c1f5e-";
 inline std::string Token(int round) { return kTokenMark + std::to_string(round); }
 
-inline std::string ReplyUrl(int slot) { return "http://127.0.0.1:9/app/level/getLevelList?bookId=" + std::to_string(slot); }
-inline std::string AudioUrl(int slot) { return "http://127.0.0.1:9/media/word" + std::to_string(slot) + ".wav"; }
-inline std::string ImageUrl(int slot) { return "http://127.0.0.1:9/media/word" + std::to_string(slot) + ".png"; }
+inline std::string ReplyUrl(int slot) {
+  return "http://127.0.0.1:9/app/level/getLevelList?bookId=" + std::to_string(slot);
+}
+inline std::string AudioUrl(int slot) {
+  return "http://127.0.0.1:9/media/word" + std::to_string(slot) + ".wav";
+}
+inline std::string ImageUrl(int slot) {
+  return "http://127.0.0.1:9/media/word" + std::to_string(slot) + ".png";
+}
 
 // A reply big enough that a write of it takes a while.
 inline std::string ReplyBody(int round) {

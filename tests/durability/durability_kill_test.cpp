@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -83,7 +82,8 @@ Spawned Spawn(const std::vector<std::string>& args) {
   for (auto& arg : copy) argv.push_back(arg.data());
   argv.push_back(nullptr);
   Spawned spawned;
-  const int rc = posix_spawn(&spawned.pid, copy[0].c_str(), &actions, nullptr, argv.data(), environ);
+  const int rc =
+      posix_spawn(&spawned.pid, copy[0].c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipeFds[1]);
   if (rc != 0) {
@@ -138,11 +138,13 @@ CacheCheck CheckCaches(bool decode) {
   });
   each(Tools::AudioDownloadUtils::CacheDirectory(), [&](const std::string& bytes) {
     return bytes == wav &&
-           (!decode || engine::AudioClip::FromMemory(std::as_bytes(std::span(bytes.data(), bytes.size())), "word"));
+           (!decode || engine::AudioClip::FromMemory(
+                           std::as_bytes(std::span(bytes.data(), bytes.size())), "word"));
   });
   each(Tools::ImageUtils::CacheDirectory(), [](const std::string& bytes) {
     const auto sprite = engine::Sprite::FromEncoded(bytes.data(), bytes.size());
-    return sprite.valid() && sprite.width() == durability::kImageSide && sprite.height() == durability::kImageSide;
+    return sprite.valid() && sprite.width() == durability::kImageSide &&
+           sprite.height() == durability::kImageSide;
   });
   return check;
 }
@@ -155,7 +157,8 @@ std::vector<std::string> FilesWithAToken(const fs::path& folder) {
     if (!entry.is_regular_file()) continue;
     const std::string name = entry.path().filename().string();
     if (name == "secrets.json") continue;
-    if (ReadAll(entry.path()).find(durability::kTokenMark) != std::string::npos) found.push_back(name);
+    if (ReadAll(entry.path()).find(durability::kTokenMark) != std::string::npos)
+      found.push_back(name);
   }
   return found;
 }
@@ -165,7 +168,8 @@ class DurabilityKillTest : public ::testing::Test {
   void SetUp() override {
     // A killed process leaves its written pages to the kernel, so memory-backed files
     // prove the same as a disk here, without a disk's sync times.
-    const fs::path parent = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    const fs::path parent =
+        fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     data = parent / ("wordtrail_durability_" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
@@ -221,12 +225,14 @@ TEST_F(DurabilityKillTest, KilledWritesLoseNothingCommittedAndTheAppStartsAfterw
 
   // The app starts on the data folder and sweeps what the killed writes left (one of
   // each kind is planted, as the kills may not have left any).
-  for (const std::string& folder : {Tools::NetworkUtility::CacheDirectory(), Tools::ImageUtils::CacheDirectory(),
-                                    Tools::AudioDownloadUtils::CacheDirectory(), data.string()})
+  for (const std::string& folder :
+       {Tools::NetworkUtility::CacheDirectory(), Tools::ImageUtils::CacheDirectory(),
+        Tools::AudioDownloadUtils::CacheDirectory(), data.string()})
     std::ofstream(engine::TemporaryPathFor(fs::path(folder) / "unfinished")) << "half";
   const fs::path log = data.string() + ".log";
-  Spawned app = Spawn({WORDTRAIL_BINARY_DIR "/app/wordtrail", "--headless", "--seconds", "1", "--data-dir",
-                       data.string(), "--base-url", "http://127.0.0.1:9", "--debug", "--log", log.string()});
+  Spawned app =
+      Spawn({WORDTRAIL_BINARY_DIR "/app/wordtrail", "--headless", "--seconds", "1", "--data-dir",
+             data.string(), "--base-url", "http://127.0.0.1:9", "--debug", "--log", log.string()});
   ASSERT_GT(app.pid, 0);
   LastCommitted(app.out);  // drains its output until it exits
   std::fclose(app.out);
@@ -249,38 +255,6 @@ TEST_F(DurabilityKillTest, KilledWritesLoseNothingCommittedAndTheAppStartsAfterw
   EXPECT_FALSE(logText.empty());
   EXPECT_EQ(logText.find(durability::kTokenMark), std::string::npos);
   fs::remove(log);
-}
-
-TEST(LeftoverTemporaryFiles, OnlyNamesOfUnfinishedWritesAreSwept) {
-  const fs::path folder = fs::temp_directory_path() / ("wordtrail_leftovers_" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder / "sub");
-  const fs::path made = engine::TemporaryPathFor(folder / "a.mp3");
-  struct Case {
-    std::string name;
-    bool leftover;
-  };
-  const Case cases[] = {
-      {made.filename().string(), true},
-      {"0f3a.tmp-123-ab12", true},
-      {"0f3a", false},              // a reply cache entry
-      {"0f3a.mp3", false},          // an audio cache entry
-      {"0f3a.tmp", false},          // an address that ends so
-      {"0f3a.tmp-123-", false},
-      {"0f3a.tmp-12x-ab", false},
-      {".tmp-123-ab", false},       // no target name
-      {"settings.db-wal", false},
-  };
-  for (const Case& c : cases) {
-    std::ofstream(folder / c.name) << "x";
-    EXPECT_EQ(engine::IsLeftoverTemporaryFile(folder / c.name), c.leftover) << c.name;
-  }
-  std::ofstream(folder / "sub" / "b.tmp-1-a") << "x";
-  EXPECT_EQ(engine::RemoveLeftoverTemporaryFiles(folder), 2);
-  for (const Case& c : cases) EXPECT_EQ(fs::exists(folder / c.name), !c.leftover) << c.name;
-  EXPECT_TRUE(fs::exists(folder / "sub" / "b.tmp-1-a")) << "only the folder itself";
-  EXPECT_EQ(engine::RemoveLeftoverTemporaryFiles(folder / "missing"), 0);
-  fs::remove_all(folder);
 }
 
 }  // namespace

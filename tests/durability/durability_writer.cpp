@@ -27,9 +27,11 @@ void WriteUntilKilled(const std::filesystem::path& data, int reportFd) {
   ToolsPrefs::PrefsUtils::UseStores(store.get(), secrets.get());
 
   const std::string wav = test_support::SilentWav(kAudioSeconds);
-  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, kImageSide, kImageSide, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* pixels =
+      SDL_CreateRGBSurfaceWithFormat(0, kImageSide, kImageSide, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 40, 160, 90, 255));
-  const engine::Sprite picture = engine::Sprite::FromSurface(pixels, "picture");  // owns the surface
+  const engine::Sprite picture =
+      engine::Sprite::FromSurface(pixels, "picture");  // owns the surface
 
   for (int round = store->GetInt(kRoundKey) + 1;; ++round) {
     store->SetInt(kRoundKey, round);
@@ -38,11 +40,14 @@ void WriteUntilKilled(const std::filesystem::path& data, int reportFd) {
     const std::string line = "committed " + std::to_string(round) + "\n";
     if (::write(reportFd, line.data(), line.size()) < 0) ::_exit(3);
 
-    ToolsPrefs::PrefsUtils::SetPreference<std::string>(ToolsPrefs::PrefsKey::TokenKey, Token(round));
+    ToolsPrefs::PrefsUtils::SetPreference<std::string>(ToolsPrefs::PrefsKey::TokenKey,
+                                                       Token(round));
     const int slot = round % kSlots;
-    Tools::NetworkUtility::SaveResponseToCache(ReplyBody(round), Tools::NetworkUtility::GetCachePath(ReplyUrl(slot)));
-    Tools::AudioDownloadUtils::SaveAudioToCache(std::as_bytes(std::span<const char>(wav.data(), wav.size())),
-                                                Tools::AudioDownloadUtils::GetCachePath(AudioUrl(slot)));
+    Tools::NetworkUtility::SaveResponseToCache(ReplyBody(round),
+                                               Tools::NetworkUtility::GetCachePath(ReplyUrl(slot)));
+    Tools::AudioDownloadUtils::SaveAudioToCache(
+        std::as_bytes(std::span<const char>(wav.data(), wav.size())),
+        Tools::AudioDownloadUtils::GetCachePath(AudioUrl(slot)));
     Tools::ImageUtils::SaveImageToCache(picture, Tools::ImageUtils::GetCachePath(ImageUrl(slot)));
   }
 }

@@ -10,9 +10,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <ostream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -100,16 +100,17 @@ struct Fault {
 const Fault kFaults[] = {
     {"Refused", "", "Error: ConnectionError, HTTP Status Code: 0, Error: ", false, false},
     // The reply would come long after the time limit; the ending must not wait for it.
-    {"Stall", R"("delayMs":1200)", "Error: ConnectionError, HTTP Status Code: 0, Error: Request timeout", false, false,
-     true},
-    {"Http500", R"("httpStatus":500)", "Error: ProtocolError, HTTP Status Code: 500, Error: ", false, false},
+    {"Stall", R"("delayMs":1200)",
+     "Error: ConnectionError, HTTP Status Code: 0, Error: Request timeout", false, false, true},
+    {"Http500", R"("httpStatus":500)",
+     "Error: ProtocolError, HTTP Status Code: 500, Error: ", false, false},
     {"Code500WithoutMsg", R"("code":500)", "Unknown error", true, false},
     {"Code401", R"("code":401,"msg":"expired")", "", false, true},
     {"MalformedJson", R"("malformed":true)", "JSON Parse Error: ", false, false},
-    {"TruncatedBody", R"("truncate":true)", "Error: ConnectionError, HTTP Status Code: 200, Error: transfer closed",
-     false, false},
-    {"DroppedConnection", R"("drop":true)", "Error: ConnectionError, HTTP Status Code: 200, Error: transfer closed",
-     false, false},
+    {"TruncatedBody", R"("truncate":true)",
+     "Error: ConnectionError, HTTP Status Code: 200, Error: transfer closed", false, false},
+    {"DroppedConnection", R"("drop":true)",
+     "Error: ConnectionError, HTTP Status Code: 200, Error: transfer closed", false, false},
 };
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
@@ -168,9 +169,18 @@ struct Call {
 
 const std::vector<Call>& AllCalls() {
   static const std::vector<Call> calls = {
-      {"SendSmsCode", "/app/common/getSmsCode", "获取验证码失败，请重试。", {"获取验证码失败，请重试。", false, 1, 0},
-       [](auto* h, const Ids&, Seen& s) { LoginService::SendSmsCode(h, kPhone, 1, [&s] { ++s.success; }, CountError(s)); }},
-      {"GetLoginRequestData", "/app/user/login", "验证失败！错误原因:", {"验证失败！", false, 1, 0},
+      {"SendSmsCode",
+       "/app/common/getSmsCode",
+       "获取验证码失败，请重试。",
+       {"获取验证码失败，请重试。", false, 1, 0},
+       [](auto* h, const Ids&, Seen& s) {
+         LoginService::SendSmsCode(
+             h, kPhone, 1, [&s] { ++s.success; }, CountError(s));
+       }},
+      {"GetLoginRequestData",
+       "/app/user/login",
+       "验证失败！错误原因:",
+       {"验证失败！", false, 1, 0},
        [](auto* h, const Ids&, Seen& s) {
          LoginService::GetLoginRequestData(
              h, kPhone, test_support::kSmsCode,
@@ -183,41 +193,54 @@ const std::vector<Call>& AllCalls() {
        Needs::SmsCode},
       {"GetUserInfoData", "/app/user/getInfo", "获取失败！错误原因:", kPassedOn,
        [](auto* h, const Ids&, Seen& s) {
-         UserInfoService::GetUserInfoData(h, true, Count<UserInfoResponseModel>(s), CountError(s), CountExpired(s));
+         UserInfoService::GetUserInfoData(h, true, Count<UserInfoResponseModel>(s), CountError(s),
+                                          CountExpired(s));
        }},
       {"GetCurrentData", "/app/level/getCurrent", "获取失败！错误原因:", kPassedOn,
        [](auto* h, const Ids&, Seen& s) {
-         GetCurrentService::GetCurrentData(h, Count<CurrentResponseModel>(s), CountError(s), CountExpired(s));
+         GetCurrentService::GetCurrentData(h, Count<CurrentResponseModel>(s), CountError(s),
+                                           CountExpired(s));
        }},
       {"GetLevelListData", "/app/level/getLevelList", "获取关卡失败！错误原因:", kPassedOn,
        [](auto* h, const Ids& ids, Seen& s) {
-         LevelListService::GetLevelListData(h, ids.bookId, Count<LevelListResponseModel>(s), CountError(s),
-                                            CountExpired(s));
+         LevelListService::GetLevelListData(h, ids.bookId, Count<LevelListResponseModel>(s),
+                                            CountError(s), CountExpired(s));
        }},
-      {"GetWordBookListData", "/app/book/getBooks", "获取词书失败:", {kTokenExpiredToast, false, 1, 0},
+      {"GetWordBookListData",
+       "/app/book/getBooks",
+       "获取词书失败:",
+       {kTokenExpiredToast, false, 1, 0},
        [](auto* h, const Ids&, Seen& s) {
-         GetWordBookListService::GetWordBookListData(h, Count<GetWordBookListResponse>(s), CountError(s));
+         GetWordBookListService::GetWordBookListData(h, Count<GetWordBookListResponse>(s),
+                                                     CountError(s));
        }},
       {"ChangeBookData", "/app/book/changeBook", "切换词书失败！错误原因:", kGoToLogin,
        [](auto* h, const Ids& ids, Seen& s) {
-         ChangeBookService::ChangeBookData(h, ids.bookId, Count<ChangeBookResponseModel>(s), CountError(s));
+         ChangeBookService::ChangeBookData(h, ids.bookId, Count<ChangeBookResponseModel>(s),
+                                           CountError(s));
        }},
       {"LoadLevelData", "/app/level/loadLevelData", "获取失败！错误原因:", kGoToLogin,
        [](auto* h, const Ids& ids, Seen& s) {
-         LoadLevelDataService::LoadLevelData(h, ids.levelId, Count<LoadLevelDataResponseModel>(s), CountError(s));
+         LoadLevelDataService::LoadLevelData(h, ids.levelId, Count<LoadLevelDataResponseModel>(s),
+                                             CountError(s));
        }},
-      {"GetGamesInfoData", "/app/game/getGames", "获取失败！错误原因:", {kTokenExpiredToast, false, 0, 0},
+      {"GetGamesInfoData",
+       "/app/game/getGames",
+       "获取失败！错误原因:",
+       {kTokenExpiredToast, false, 0, 0},
        [](auto* h, const Ids& ids, Seen& s) {
-         GetGamesService::GetGamesInfoData(h, ids.levelId, Count<GetGamesResponseModel>(s), CountError(s));
+         GetGamesService::GetGamesInfoData(h, ids.levelId, Count<GetGamesResponseModel>(s),
+                                           CountError(s));
        }},
       {"GetRandomPlayers", "/app/level/getRandomPlayers", "加载失败！错误原因:", kGoToLogin,
        [](auto* h, const Ids&, Seen& s) {
-         GetRandomPlayersService::GetRandomPlayers(h, 3, Count<GetRandomPlayersResponseModel>(s), CountError(s));
+         GetRandomPlayersService::GetRandomPlayers(h, 3, Count<GetRandomPlayersResponseModel>(s),
+                                                   CountError(s));
        }},
       {"SetCommit", "/app/level/commit", "上报关卡失败！错误原因:", kGoToLogin,
        [](auto* h, const Ids& ids, Seen& s) {
-         CommitService::SetCommit(h, ids.levelId, ids.bookId, ids.gameId, 12, 1, true, Count<CommitResponseModel>(s),
-                                  CountError(s));
+         CommitService::SetCommit(h, ids.levelId, ids.bookId, ids.gameId, 12, 1, true,
+                                  Count<CommitResponseModel>(s), CountError(s));
        }},
       {"UnLockLevel", "/app/level/unlock", "结果关卡失败！错误原因:", kGoToLogin,
        [](auto* h, const Ids& ids, Seen& s) {
@@ -225,8 +248,8 @@ const std::vector<Call>& AllCalls() {
        }},
       {"ChangeUserInfoData", "/app/member/updateInfo", "修改个人信息失败！错误原因:", kGoToLogin,
        [](auto* h, const Ids&, Seen& s) {
-         ChangeUserInfoService::ChangeUserInfoData(h, std::nullopt, "小红", Count<ChangeUserInfoResponseModel>(s),
-                                                   CountError(s));
+         ChangeUserInfoService::ChangeUserInfoData(
+             h, std::nullopt, "小红", Count<ChangeUserInfoResponseModel>(s), CountError(s));
        }},
       {"GetAllAvatar", "/app/common/getAllAvatar", "获取头像列表失败！错误原因:", kGoToLogin,
        [](auto* h, const Ids&, Seen& s) {
@@ -234,22 +257,29 @@ const std::vector<Call>& AllCalls() {
        }},
       {"CommitSuggest", "/app/common/commitSuggest", "提交建议失败！错误原因:", kGoToLogin,
        [](auto* h, const Ids&, Seen& s) {
-         CommitSuggestService::CommitSuggest(h, "多一些动物单词", Count<BaseResponseModel>(s), CountError(s));
+         CommitSuggestService::CommitSuggest(h, "多一些动物单词", Count<BaseResponseModel>(s),
+                                             CountError(s));
        }},
       {"GetCommonInfoData", "/app/common/getCommonInfo", "获取失败！错误原因:", kPassedOn,
        [](auto* h, const Ids&, Seen& s) {
-         GetCommonInfoService::GetCommonInfoData(h, CommonInfoParameter::YSZC, Count<GetCommonInfoResponseModel>(s),
+         GetCommonInfoService::GetCommonInfoData(h, CommonInfoParameter::YSZC,
+                                                 Count<GetCommonInfoResponseModel>(s),
                                                  CountError(s), CountExpired(s));
        }},
-      {"CheckAppUpdate", "/app/common/checkAppUpdate", "获取失败！错误原因:", {kTokenExpiredToast, true, 0, 1},
+      {"CheckAppUpdate",
+       "/app/common/checkAppUpdate",
+       "获取失败！错误原因:",
+       {kTokenExpiredToast, true, 0, 1},
        [](auto* h, const Ids&, Seen& s) {
-         CheckAppUpdateService::CheckAppUpdate(h, true, true, true, Count<CheckAppUpdateResponseModel>(s),
-                                               CountError(s), CountExpired(s));
+         CheckAppUpdateService::CheckAppUpdate(h, true, true, true,
+                                               Count<CheckAppUpdateResponseModel>(s), CountError(s),
+                                               CountExpired(s));
        }},
       // Last: its success removes the account.
       {"LoginOff", "/app/user/loginOff", "注销账号失败，错误原因：", kGoToLogin,
        [](auto* h, const Ids&, Seen& s) {
-         LoginOffService::LoginOff(h, test_support::kSmsCode, Count<BaseResponseModel>(s), CountError(s));
+         LoginOffService::LoginOff(h, test_support::kSmsCode, Count<BaseResponseModel>(s),
+                                   CountError(s));
        },
        Needs::RemovalCode},
   };
@@ -261,7 +291,8 @@ const std::vector<Call>& AllCalls() {
 void ForgetsTheOverlay(engine::Component* host, Seen& seen) {
   ServiceFeedback::ShowLoading();
   Tools::NetworkUtility::SendRequest<GetAllAvatarResponseModel>(
-      host, Config::UrlConfig::GetAllAvatarUrl(), "GET", std::nullopt, std::nullopt, Count<GetAllAvatarResponseModel>(seen),
+      host, Config::UrlConfig::GetAllAvatarUrl(), "GET", std::nullopt, std::nullopt,
+      Count<GetAllAvatarResponseModel>(seen),
       [&seen](const std::string& s) {
         ServiceFeedback::Toast("获取头像列表失败！错误原因:" + s);
         ++seen.error;
@@ -312,7 +343,8 @@ class FaultMatrixTest : public ::testing::TestWithParam<Fault> {
     const auto lines = log.Lines();
     for (const std::string& token : Tokens()) {
       ASSERT_FALSE(token.empty());
-      for (const std::string& line : lines) EXPECT_EQ(line.find(token), std::string::npos) << "logged: " << line;
+      for (const std::string& line : lines)
+        EXPECT_EQ(line.find(token), std::string::npos) << "logged: " << line;
       for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path())) {
         if (!entry.is_regular_file() || entry.path().filename() == "secrets.json") continue;
         std::string bytes;
@@ -332,7 +364,9 @@ class FaultMatrixTest : public ::testing::TestWithParam<Fault> {
   std::string LastToast() const { return ToastManager::Instance->toastText->text(); }
   bool OverlayShown() const { return LoadingManager::Instance->loadingPanel->activeInHierarchy(); }
   std::string Scene() const { return engine::SceneManager::GetActiveSceneName(); }
-  bool DialogShown() const { return ShowDialogManager::Instance && ShowDialogManager::Instance->IsShowing(); }
+  bool DialogShown() const {
+    return ShowDialogManager::Instance && ShowDialogManager::Instance->IsShowing();
+  }
 
   void SendSmsCode(int type) {
     bool sent = false;
@@ -381,7 +415,8 @@ class FaultMatrixTest : public ::testing::TestWithParam<Fault> {
       Config::UrlConfig::BaseUrl = ClosedPortUrl();
       return;
     }
-    ASSERT_TRUE(service.Fault(R"({"path":")" + path + R"(","count":)" + std::to_string(count) + "," + fault.rule + "}"));
+    ASSERT_TRUE(service.Fault(R"({"path":")" + path + R"(","count":)" + std::to_string(count) +
+                              "," + fault.rule + "}"));
   }
   void ClearFault() {
     Tools::NetworkUtility::RequestTimeLimit = std::chrono::milliseconds(0);
@@ -392,7 +427,9 @@ class FaultMatrixTest : public ::testing::TestWithParam<Fault> {
   // Runs one call to its end (under `fault`, or without one); what went wrong, if anything.
   std::vector<std::string> Problems(const Call& call, const Fault* fault) {
     std::vector<std::string> problems;
-    auto fail = [&](const std::string& what) { problems.push_back(std::string(call.name) + ": " + what); };
+    auto fail = [&](const std::string& what) {
+      problems.push_back(std::string(call.name) + ": " + what);
+    };
     OpenBaseScene();
     Prepare(call);
     if (fault) Inject(*fault, call.path);
@@ -401,7 +438,8 @@ class FaultMatrixTest : public ::testing::TestWithParam<Fault> {
     call.start(host, ids, seen);
     const auto started = Clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
-    while ((engine::WebRequests::IsBusy() || engine::SceneManager::IsLoadPending()) && elapsed() < kHangSeconds)
+    while ((engine::WebRequests::IsBusy() || engine::SceneManager::IsLoadPending()) &&
+           elapsed() < kHangSeconds)
       driver.Step();
     if (elapsed() >= kHangSeconds) fail("no ending within " + std::to_string(kHangSeconds) + " s");
     driver.Step();
@@ -411,14 +449,15 @@ class FaultMatrixTest : public ::testing::TestWithParam<Fault> {
     if (OverlayShown()) fail("the loading overlay stays");
     const std::string toast = LastToast();
     if (!fault) {
-      if (seen.success != 1 || seen.error + seen.expired != 0) fail("no success after the fault was cleared: " + toast);
+      if (seen.success != 1 || seen.error + seen.expired != 0)
+        fail("no success after the fault was cleared: " + toast);
       if (Scene() != kBaseScene) fail("left the screen on success");
       return problems;
     }
     const Expiry expect = fault->tokenExpired ? call.expiry : Expiry{"", false, 1, 0};
     if (seen.success != 0 || seen.error != expect.error || seen.expired != expect.expired)
-      fail("callbacks success/error/expired " + std::to_string(seen.success) + "/" + std::to_string(seen.error) + "/" +
-           std::to_string(seen.expired));
+      fail("callbacks success/error/expired " + std::to_string(seen.success) + "/" +
+           std::to_string(seen.error) + "/" + std::to_string(seen.expired));
     if (Scene() != (expect.toLogin ? "LoginScene" : kBaseScene)) fail("ended on " + Scene());
     if (fault->tokenExpired) {
       if (toast != expect.toast) fail("toast \"" + toast + "\"");
@@ -482,7 +521,8 @@ TEST_P(FaultMatrixTest, StartUpOffersItsRetryAndGetsThroughAfterwards) {
   driver.Step();
   ASSERT_EQ(Scene(), "SplashScene");
   if (GetParam().tokenExpired) {
-    ASSERT_TRUE(driver.RunUntil([&] { return Scene() == "LoginScene"; }, 15)) << "an expired sign-in goes to the login";
+    ASSERT_TRUE(driver.RunUntil([&] { return Scene() == "LoginScene"; }, 15))
+        << "an expired sign-in goes to the login";
     EXPECT_FALSE(DialogShown());
     EXPECT_EQ(LastToast(), "-") << "without a toast";
     return;
@@ -508,7 +548,8 @@ TEST_P(FaultMatrixTest, TheCatalogueOffersItsRetryAndFillsAfterwards) {
   EXPECT_FALSE(OverlayShown());
   ClearFault();
   ASSERT_TRUE(driver.Tap(driver.Find("confirmButton")));
-  ASSERT_TRUE(Until([&] { return driver.FindByName("EducatedLevelButton") != nullptr; })) << LastToast();
+  ASSERT_TRUE(Until([&] { return driver.FindByName("EducatedLevelButton") != nullptr; }))
+      << LastToast();
   EXPECT_FALSE(OverlayShown());
 }
 
