@@ -3,6 +3,7 @@
 #include "engine/ui/gallery_scene.h"
 #include "games/pairs/word_clision_game_scene.h"
 #include "games/sentence_ball/sentence_ball_scene.h"
+#include "games/snake/word_snake_scene.h"
 #include "scenes/choice_book/choice_book_scene.h"
 #include "scenes/log_off/log_off_scene.h"
 #include "quiz/choice_answer/choice_answer_scene.h"
@@ -27,6 +28,7 @@ void RegisterScenes() {
   ScenesScripts::ChoiceAnswerScene::RegisterChoiceAnswerScene();
   ScenesScripts::WordClisionGameScene::RegisterWordClisionGameScene();
   ScenesScripts::WordSpellScene::RegisterWordSpellScene();
+  ScenesScripts::WordSnakeScene::RegisterWordSnakeScene();
   ScenesScripts::LoginScene::RegisterLoginScene();
   ScenesScripts::WebViewScene::RegisterWebViewScene();
   ScenesScripts::SplashScene::RegisterSplashScene();

@@ -1,9 +1,11 @@
-// Screenshots of both quiz scenes with a real level's words: the browser's list and
-// detail page, and the quiz's question, right and wrong answers and result. They go to
-// the build tree (docs/screenshots with WORDTRAIL_UPDATE_SCREENSHOTS=1).
+// Screenshots of the quiz scenes with a real level's words: the browser's list, detail
+// page and leave question, and the quiz's question, right and wrong answers and result
+// (also the picture of the win dialog). They go to the build tree (docs/screenshots with
+// WORDTRAIL_UPDATE_SCREENSHOTS=1).
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 
 #include "quiz/choice_answer/choice_answer_game_manager.h"
 #include "quiz/choice_answer/choice_answer_panel_controller.h"
@@ -13,6 +15,7 @@
 #include "quiz/word_spell/word_spell_panel_controller.h"
 #include "quiz/word_spell/word_spell_scene.h"
 #include "engine/core/screen.h"
+#include "shell/dialogs/show_dialog_manager.h"
 #include "shell/dialogs/show_win_dialog_manager.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
@@ -30,12 +33,16 @@ using ToolsProject::GameCodeEnum;
 
 class QuizScreenshotsTest : public quiz_test::QuizServiceTest {
  protected:
-  void Shot(const std::string& name) {
+  // One picture, saved under each of the names the documentation shows it by.
+  void Shot(std::initializer_list<std::string> names) {
     driver.Advance(1);  // pictures and the toast settle
-    const auto path = client_test::ScreenshotFolder() / (name + ".png");
-    ASSERT_TRUE(driver.SaveScreenshot(path.string())) << path;
-    EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
+    for (const std::string& name : names) {
+      const auto path = client_test::ScreenshotFolder() / (name + ".png");
+      ASSERT_TRUE(driver.SaveScreenshot(path.string())) << path;
+      EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
+    }
   }
+  void Shot(const std::string& name) { Shot({name}); }
   void Tap(const std::string& name, int k = 1) {
     ASSERT_TRUE(driver.Tap(driver.Find(name, k))) << name << "#" << k;
     driver.Step();
@@ -53,6 +60,11 @@ TEST_F(QuizScreenshotsTest, WordBrowserListAndDetail) {
   Tap("hideMeaningToggleController");
   Tap("wordDetailButton", 3);
   Shot("word_scan_detail");
+  Tap("backButton");  // the detail page goes back to the list
+  Tap("backButton");
+  ASSERT_TRUE(ScenesScripts::Public::ShowDialogManager::Instance->IsShowing());
+  EXPECT_EQ(ScenesScripts::Public::ShowDialogManager::Instance->showText->text(), "您确定要返回吗？");
+  Shot("dialog_return_back");
 }
 
 TEST_F(QuizScreenshotsTest, MeaningChoiceQuestionAnswersAndResult) {
@@ -76,7 +88,7 @@ TEST_F(QuizScreenshotsTest, MeaningChoiceQuestionAnswersAndResult) {
   }
   Tap("nextButton");
   ASSERT_TRUE(Until([] { return ScenesScripts::Public::ShowWinDialogManager::Instance->IsShowing(); }));
-  Shot("choice_answer_result");
+  Shot({"choice_answer_result", "win_dialog"});
 }
 
 // The spelling quiz at the phone, 16:9 and 4:3 sizes: a new word, two pieces picked,
