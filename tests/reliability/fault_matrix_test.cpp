@@ -14,6 +14,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -66,6 +67,8 @@ constexpr const char* kBaseScene = "MainChoiceLevelScene";
 constexpr const char* kNetErrorText = "网络加载失败,请重试！";
 // Only the requests sent under a stall get it; the others keep the app's own limits.
 constexpr auto kTimeLimit = std::chrono::milliseconds(300);
+// A stalled reply would come long after the time limit; the ending must not wait for it.
+constexpr int kStallMs = 1200;
 // An ending that takes longer than this (real time) counts as a hang.
 constexpr double kHangSeconds = 2;
 
@@ -90,17 +93,17 @@ std::string ClosedPortUrl() {
 
 struct Fault {
   const char* name;
-  const char* rule;        // the /__faults body without "path"; "" for a closed port
+  std::string rule;        // the /__faults body without "path"; "" for a closed port
   const char* errorStart;  // what the error text after the wrapper's prefix starts with
   bool exact;              // the error text is errorStart and nothing more
   bool tokenExpired;       // a reply of code 401
-  bool stalls = false;     // the requests under it get the short time limit
+  bool stalls = false;     // the requests under it get the short time limit, and the
+                           // service carries them out kStallMs later
 };
 
-const Fault kFaults[] = {
+const std::vector<Fault> kFaults = {
     {"Refused", "", "Error: ConnectionError, HTTP Status Code: 0, Error: ", false, false},
-    // The reply would come long after the time limit; the ending must not wait for it.
-    {"Stall", R"("delayMs":1200)",
+    {"Stall", R"("delayMs":)" + std::to_string(kStallMs),
      "Error: ConnectionError, HTTP Status Code: 0, Error: Request timeout", false, false, true},
     {"Http500", R"("httpStatus":500)",
      "Error: ProtocolError, HTTP Status Code: 500, Error: ", false, false},
@@ -410,8 +413,11 @@ class FaultMatrixTest : public ::testing::TestWithParam<Fault> {
 
   // Switches the fault on for the next request of `path`; off again with ClearFault().
   void Inject(const Fault& fault, const std::string& path, int count = 1) {
-    if (fault.stalls) Tools::NetworkUtility::RequestTimeLimit = kTimeLimit;
-    if (std::string(fault.rule).empty()) {
+    if (fault.stalls) {
+      Tools::NetworkUtility::RequestTimeLimit = kTimeLimit;
+      stalledUntil = Clock::now() + std::chrono::milliseconds(kStallMs + 200);
+    }
+    if (fault.rule.empty()) {
       Config::UrlConfig::BaseUrl = ClosedPortUrl();
       return;
     }
@@ -445,6 +451,10 @@ class FaultMatrixTest : public ::testing::TestWithParam<Fault> {
     driver.Step();
     driver.Step();
     if (fault) ClearFault();
+    // A stalled sign-in or account removal is carried out after all; let it land before
+    // the next attempt, which it would otherwise meet halfway (a used code, no account).
+    if (fault && fault->stalls && call.needs != Needs::Nothing)
+      std::this_thread::sleep_until(stalledUntil);
 
     if (OverlayShown()) fail("the loading overlay stays");
     const std::string toast = LastToast();
@@ -482,6 +492,7 @@ class FaultMatrixTest : public ::testing::TestWithParam<Fault> {
   test_support::ContentServiceProcess service;
   Host* host = nullptr;
   Ids ids;
+  Clock::time_point stalledUntil;
 };
 
 std::string Joined(const std::vector<std::string>& lines) {
