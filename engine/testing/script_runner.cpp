@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/input/key_code.h"
 #include "engine/testing/headless_driver.h"
+#include "engine/testing/layout_check.h"
 
 namespace engine::testing {
 namespace {
@@ -100,6 +101,7 @@ constexpr Spec kSpecs[] = {
     {"wait-scene", 2, "wait-scene NAME TIMEOUT"},
     {"wait-text", 2, "wait-text \"text\" TIMEOUT"},
     {"screenshot", 1, "screenshot FILE"},
+    {"check-layout", 0, "check-layout"},
 };
 
 const Spec* FindSpec(const std::string& name) {
@@ -272,6 +274,11 @@ class Runner {
       if (!Number(a[1], dx) || !Number(a[2], dy) || !Target(a[0], obj)) return false;
       d_.Drag(obj, {static_cast<float>(dx), static_cast<float>(dy)});
       return true;
+    }
+    if (c.name == "check-layout") {
+      const auto problems = CheckLayout();
+      if (problems.empty()) return true;
+      return Fail("no overlapping or clipped text", engine::testing::Describe(problems));
     }
     if (c.name == "expect-scene") {
       std::string active = SceneManager::GetActiveSceneName();

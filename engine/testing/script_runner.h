@@ -12,6 +12,7 @@
 //   expect-visible TARGET         expect-hidden TARGET
 //   wait-scene MainScene 10       wait-text "欢迎" 5     (timeouts in game seconds)
 //   screenshot docs/screenshots/login.png
+//   check-layout                  no overlapping or clipped text (engine/testing/layout_check.h)
 //
 // Before each command the runner lets anything created by the last frame (a scene just
 // loaded, a panel just opened) run its Start, as a person only acts on a started screen.
