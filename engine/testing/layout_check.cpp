@@ -1,7 +1,10 @@
 #include "engine/testing/layout_check.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/canvas.h"
 #include "engine/core/game_object.h"
@@ -42,6 +45,7 @@ bool Covers(const Rect& outer, const Rect& inner) {
 
 struct ShownText {
   size_t order;
+  const Canvas* layer;
   const Text* text;
   std::string shown;
   Rect box;                 // the text's rect
@@ -54,7 +58,41 @@ struct Cover {
   size_t order;
   Rect rect;
   float alpha;
+  const GameObject* object;
+  const Canvas* layer;  // the canvas it sorts with
 };
+
+// The part of a picture that is opaque (alpha over 90 %), as fractions of its rect with
+// y up; empty when nothing is (a translucent veil). Found once per picture source.
+Rect OpaquePart(const Sprite& sprite) {
+  if (!sprite.valid()) return {0, 0, 1, 1};  // a plain colour fills its rect
+  static std::unordered_map<std::uint64_t, Rect> known;
+  const ImageSource& source = *sprite.source();
+  if (auto it = known.find(source.id()); it != known.end()) return it->second;
+  const int w = std::clamp(source.width(), 1, 64), h = std::clamp(source.height(), 1, 64);
+  Rect part;
+  if (SDL_Surface* raster = source.Rasterise(w, h)) {
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    SDL_LockSurface(raster);
+    for (int y = 0; y < h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(raster->pixels) + y * raster->pitch);
+      for (int x = 0; x < w; ++x) {
+        if ((row[x] >> 24) < 230) continue;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+    }
+    SDL_UnlockSurface(raster);
+    SDL_FreeSurface(raster);
+    if (x1 >= 0)
+      part = Rect::MinMax(static_cast<float>(x0) / w, 1 - static_cast<float>(y1 + 1) / h, static_cast<float>(x1 + 1) / w,
+                          1 - static_cast<float>(y0) / h);
+  }
+  known[source.id()] = part;
+  return part;
+}
 
 std::string Trimmed(std::string s) {
   const auto b = s.find_first_not_of(" \t\r\n");
@@ -71,7 +109,10 @@ class Checker {
     for (size_t i = 0; i < items_.size(); ++i) Gather(i);
     texts_.erase(std::remove_if(texts_.begin(), texts_.end(), [&](const ShownText& t) { return Hidden(t); }),
                  texts_.end());
-    for (const ShownText& t : texts_) CheckBox(t);
+    for (const ShownText& t : texts_) {
+      CheckBox(t);
+      CheckCovered(t);
+    }
     for (size_t a = 0; a < texts_.size(); ++a)
       for (size_t b = a + 1; b < texts_.size(); ++b) CheckOverlap(texts_[a], texts_[b]);
     CheckSafeArea();
@@ -89,14 +130,19 @@ class Checker {
     const float alpha = item.alpha * g->canvasAlpha() * g->color().a;
     if (auto* image = dynamic_cast<Image*>(g)) {
       const bool partlyFilled = image->type() == Image::Type::Filled && image->fillAmount() < 1;
-      if (alpha >= 0.5f && !partlyFilled) covers_.push_back({i, rt->worldRect(), alpha});
+      if (alpha < 0.5f || partlyFilled) return;
+      const Rect part = OpaquePart(image->sprite());
+      if (part.width <= 0 || part.height <= 0) return;
+      const Rect r = rt->worldRect();
+      covers_.push_back({i, {r.x + part.x * r.width, r.y + part.y * r.height, part.width * r.width, part.height * r.height},
+                         alpha, obj, item.sortCanvas});
       return;
     }
     auto* text = dynamic_cast<Text*>(g);
     if (!text || alpha <= 0.05f) return;
     std::string shown = Trimmed(text->VisibleText());
     if (shown.empty()) return;
-    ShownText t{i, text, std::move(shown), rt->worldRect(), {}, item.clipped, item.clipRect};
+    ShownText t{i, item.sortCanvas, text, std::move(shown), rt->worldRect(), {}, item.clipped, item.clipRect};
     const Rect local = rt->rect();
     for (const LineBox& line : text->shownLayout().lineBoxes) {
       Rect world = ToWorld(rt, {local.xMin() + line.x, local.yMax() - line.y - line.height, line.width, line.height});
@@ -151,6 +197,36 @@ class Checker {
         Add(LayoutProblem::Kind::ClippedByScreen, t, "runs off the screen");
         break;
       }
+    }
+  }
+
+  bool CoversAll(const Cover& c, const ShownText& t) const {
+    return std::all_of(t.lines.begin(), t.lines.end(), [&](const Rect& l) { return Covers(c.rect, l); });
+  }
+
+  void CheckCovered(const ShownText& t) {
+    for (const Cover& c : covers_) {
+      if (c.order <= t.order || c.alpha < 0.95f || CoversAll(c, t)) continue;
+      const bool hit = std::any_of(t.lines.begin(), t.lines.end(), [&](const Rect& l) {
+        const Rect meet = Rect::Intersect(l, c.rect);
+        return meet.width > tol_ && meet.height > 0.25f * l.height;
+      });
+      if (!hit) continue;
+      // A dialog's dimming (its own canvas, or the whole screen) puts the text a layer down.
+      const float screenArea = static_cast<float>(Screen::width) * static_cast<float>(Screen::height);
+      const bool lowerLayer = std::any_of(covers_.begin(), covers_.end(), [&](const Cover& layer) {
+        return layer.order > t.order && layer.order <= c.order && &layer != &c && CoversAll(layer, t) &&
+               (layer.layer != t.layer || layer.rect.width * layer.rect.height >= 0.9f * screenArea);
+      });
+      if (lowerLayer) continue;
+      LayoutProblem p;
+      p.kind = LayoutProblem::Kind::Covered;
+      p.object = PathOf(t.text->gameObject());
+      p.text = t.shown;
+      p.otherObject = PathOf(c.object);
+      p.why = "partly under a picture";
+      problems_.push_back(std::move(p));
+      return;
     }
   }
 
@@ -215,6 +291,7 @@ class Checker {
 const char* KindName(LayoutProblem::Kind k) {
   switch (k) {
     case LayoutProblem::Kind::Overlap: return "overlap";
+    case LayoutProblem::Kind::Covered: return "covered";
     case LayoutProblem::Kind::ClippedByBox: return "clipped by its box";
     case LayoutProblem::Kind::ClippedByScreen: return "clipped by the screen";
     case LayoutProblem::Kind::InSafeArea: return "in the safe area";
@@ -229,7 +306,8 @@ std::vector<LayoutProblem> CheckLayout(const LayoutCheckOptions& options) { retu
 std::string Describe(const LayoutProblem& p) {
   std::string s = std::string(KindName(p.kind)) + ": " + p.object;
   if (!p.text.empty()) s += " \"" + p.text + "\"";
-  if (!p.otherObject.empty()) s += " and " + p.otherObject + " \"" + p.otherText + "\"";
+  if (p.kind == LayoutProblem::Kind::Covered) s += " by " + p.otherObject;
+  else if (!p.otherObject.empty()) s += " and " + p.otherObject + " \"" + p.otherText + "\"";
   return s + " (" + p.why + ")";
 }
 

@@ -9,17 +9,19 @@
 // Only screen-space canvases are read. A text counts when it is drawn: active, some alpha,
 // inside its scroll mask, not under an opaque picture drawn after it. Two texts do not
 // clash when a picture drawn between them covers their meeting place (a card laid on
-// another, a dialog over the screen).
+// another, a dialog over the screen). A picture drawn after a text that hides part of it
+// (a padlock over a word count, a button over a title) counts unless a layer drawn
+// between them covers the whole text (the dimmed screen under a dialog).
 #include <string>
 #include <vector>
 
 namespace engine::testing {
 
 struct LayoutProblem {
-  enum class Kind { Overlap, ClippedByBox, ClippedByScreen, InSafeArea };
+  enum class Kind { Overlap, Covered, ClippedByBox, ClippedByScreen, InSafeArea };
   Kind kind = Kind::Overlap;
   std::string object, text;            // the text (or the tappable item, text empty)
-  std::string otherObject, otherText;  // the other text of an overlap
+  std::string otherObject, otherText;  // the other text of an overlap, the covering picture
   std::string why;                     // "2 lines hidden", "14 px past its right edge", ...
 };
 

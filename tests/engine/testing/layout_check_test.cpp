@@ -70,6 +70,10 @@ const Case kCases[] = {
        Picture("card", c, {0, 0}, {700, 200});
        Label("over", c, {0, 0}, {600, 100}, "上面的字");
      }, false, Kind::Overlap, ""},
+    {"a padlock over a word count", [](GameObject* c) {
+       Label("wordCount", c, {0, 0}, {600, 100}, "单词量：12");
+       Picture("lock", c, {0, 0}, {150, 150});
+     }, true, Kind::Covered, "covered: Canvas/wordCount \"单词量：12\" by Canvas/lock"},
     {"lines cut off by a short box", [](GameObject* c) {
        Label("unitName", c, {0, 0}, {300, 80}, "第一单元 你假期去哪里了");
      }, true, Kind::ClippedByBox, "Canvas/unitName \"第一单元 你假期去哪里了\" (2 line(s) hidden)"},
