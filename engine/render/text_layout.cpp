@@ -121,8 +121,9 @@ TextLayout LayoutText(std::string_view text, const TextLayoutSettings& s) {
         continue;
       }
       if (CanBreakBefore(chars, i) && i > begin) breakAt = i;
-      // Closing punctuation may hang past the edge rather than start a line.
-      if (wrap && !IsSpace(chars[i].cp) && !IsClosingPunct(chars[i].cp) && i > begin && x + chars[i].advance > maxWidth + 0.01f) {
+      // Closing punctuation that does not fit takes the character before it to the next
+      // line (it never starts a line, nor hangs past the edge).
+      if (wrap && !IsSpace(chars[i].cp) && i > begin && x + chars[i].advance > maxWidth + 0.01f) {
         std::size_t end = breakAt > begin && breakAt <= i ? breakAt : i;
         if (end == i && !CanBreakBefore(chars, i)) layout.splitsWord = true;
         lines.push_back({begin, end});
