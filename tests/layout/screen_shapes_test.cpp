@@ -115,6 +115,25 @@ Enter OpenScene(std::string scene) {
   return [=](ScreenShapesTest& t) { t.Open(scene); };
 }
 
+// What other textbooks and users bring: a long book name and nickname.
+void LongBookAndUserNames() {
+  if (auto& current = SceneData::CurrentResponseData; current && current->currentBook)
+    current->currentBook->bookName = "人教版PEP三年级起点六年级下册（2024秋季修订版）";
+  if (auto& user = SceneData::UserInfoResponseData) user->nickName = "快乐学习的小星星同学";
+}
+
+// A long word with a long meaning and two long example sentences first in the level.
+void LongFirstWord() {
+  auto& first = SceneData::LevelData->elements.front();
+  first->elementEn = "refrigerator";
+  first->pronunciation = "/rɪˈfrɪdʒəreɪtə(r)/";
+  first->meaningZh = "冰箱；冷藏库；电冰箱（用于储存食物的家用电器）";
+  first->sentence1 = "Please put the milk and the eggs back in the refrigerator before you go to school.";
+  first->sentence1Zh = "上学之前请把牛奶和鸡蛋放回冰箱里。";
+  first->sentence2 = "My grandmother bought a new refrigerator for the kitchen last weekend.";
+  first->sentence2Zh = "我奶奶上周末给厨房买了一台新冰箱。";
+}
+
 ScenesScripts::Public::ShowDialogManager& Dialog() { return *ScenesScripts::Public::ShowDialogManager::Instance; }
 
 const Enter kBrowser = Game(GameCodeEnum::dcll, "WordScanScene");
@@ -139,6 +158,7 @@ const ScreenState kScreens[] = {
      })},
     {"main_choice_level", OpenScene("MainChoiceLevelScene")},
     {"main_choice_level_long_names", [](ScreenShapesTest& t) {
+       LongBookAndUserNames();
        auto& levels = SceneData::LevelListResponseData->levels;
        const char* units[] = {"Unit 1 Where did you go on vacation?", "Unit 2 What's the matter with you, Mike?"};
        for (size_t i = 0; i < levels.size(); ++i) {
@@ -155,6 +175,11 @@ const ScreenState kScreens[] = {
        ScenesScripts::Public::ToastManager::Instance->ShowToast("网络连接失败，请检查网络设置后再试一次，谢谢！");
      })},
     {"select_game", OpenScene("SelectGameScene")},
+    {"select_game_long_names", [](ScreenShapesTest& t) {
+       LongBookAndUserNames();
+       SceneData::CurrentLevelModel->levelName = "第十二关 复习与测试（上册综合练习）";
+       t.Open("SelectGameScene");
+     }},
     {"setting_basic", OpenScene("SettingScene")},
     {"setting_nickname", And(OpenScene("SettingScene"), [](ScreenShapesTest& t) {
        t.Tap("changeNickNameButton");
@@ -178,6 +203,20 @@ const ScreenState kScreens[] = {
     {"word_scan_list", kBrowser},
     {"word_scan_hidden_meanings", And(kBrowser, [](ScreenShapesTest& t) { t.Tap("hideMeaningToggleController"); })},
     {"word_scan_detail", And(kBrowser, [](ScreenShapesTest& t) { t.Tap("wordDetailButton", 3); })},
+    {"word_scan_long_word", [](ScreenShapesTest& t) {
+       LongFirstWord();
+       kBrowser(t);
+     }},
+    {"word_scan_long_word_detail", [](ScreenShapesTest& t) {
+       LongFirstWord();
+       kBrowser(t);
+       t.Tap("wordDetailButton", 1);
+     }},
+    {"choice_answer_long_meaning", [](ScreenShapesTest& t) {
+       LongFirstWord();
+       for (auto& element : SceneData::LevelData->elements) element->meaningZh += "；（用于正式场合的）较长的释义";
+       Game(GameCodeEnum::kcxy, "ChoiceAnswerScene", true)(t);
+     }},
     {"instructions_panel", [](ScreenShapesTest& t) {
        ToolsPrefs::PrefsUtils::SetPreference<bool>(ToolsPrefs::PrefsKey::WordScanIsShowInstrumentKey, false);
        kBrowser(t);
