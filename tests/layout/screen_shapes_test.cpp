@@ -54,6 +54,7 @@ struct ScreenState {
   const char* name;
   Enter enter;
 };
+void PrintTo(const ScreenState& state, std::ostream* os) { *os << state.name; }
 
 class ScreenShapesTest : public quiz_test::QuizServiceTest, public ::testing::WithParamInterface<ScreenState> {
  public:

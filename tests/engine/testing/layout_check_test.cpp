@@ -55,6 +55,7 @@ struct Case {
   Kind kind;
   const char* named;  // in the description: the object and its text
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 const Case kCases[] = {
     {"labels side by side", [](GameObject* c) {
