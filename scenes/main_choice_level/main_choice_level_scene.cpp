@@ -45,6 +45,7 @@ void BuildHead(GameObject* canvas) {
   GameObject* avatar = Pinned("avatarImage", head, {0, 0.5f}, {10, 0}, {130, 130});
   Image* avatarImage = AddImage(avatar, ArtPath("default_avatar"));
   avatarImage->SetRaycastTarget(false);
+  avatarImage->SetClipToCircle(true);  // a square photo stays inside the round ring
   AddImage(Filling("avatarRing", avatar), ArtPath("avatar_ring"))->SetRaycastTarget(false);
 
   GameObject* name = Pinned("nickNameText", head, {0, 0.5f}, {165, 0}, {450, 110});
