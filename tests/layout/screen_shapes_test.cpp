@@ -224,6 +224,7 @@ const ScreenState kScreens[] = {
      }},
     {"choice_answer_english", Game(GameCodeEnum::kcxy, "ChoiceAnswerScene", true)},
     {"choice_answer_chinese", Game(GameCodeEnum::cyts, "ChoiceAnswerScene", false)},
+    {"word_pairs", Game(GameCodeEnum::dcddp, "WordClisionGameScene")},
     {"win_dialog", And(kBrowser, [](ScreenShapesTest&) { ScenesScripts::Public::ShowWinDialogManager::Instance->ShowDialog(12); })},
     {"fail_dialog", And(kBrowser, [](ScreenShapesTest&) { ScenesScripts::Public::ShowFailDialogManager::Instance->ShowDialog(); })},
     {"sound_dialog", And(kBrowser, [](ScreenShapesTest&) { ScenesScripts::Public::SoundSettingDialogManager::Instance->ShowDialog(); })},
