@@ -10,12 +10,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "app/scene_list.h"
 #include "shell/config/project_config.h"
+#include "engine/core/canvas.h"
+#include "engine/core/rect_transform.h"
 #include "engine/platform/platform.h"
 #include "engine/testing/layout_check.h"
+#include "engine/ui/text.h"
 #include "shell/audio/sound_setting_dialog_manager.h"
 #include "shell/dialogs/show_dialog_manager.h"
 #include "shell/dialogs/show_fail_dialog_manager.h"
@@ -84,6 +88,8 @@ class ScreenShapesTest : public quiz_test::QuizServiceTest, public ::testing::Wi
   }
   void Settle() { driver.Advance(0.8); }
   void ChooseGame(GameCodeEnum code) { QuizServiceTest::ChooseGame(code); }
+  std::map<std::string, std::string> ProblemsByShape(const std::function<void(ScreenShapesTest&)>& enter,
+                                                     const std::string& shot);
 
   static constexpr const char* kInstructionKeys[] = {
       ToolsPrefs::PrefsKey::WordQuimbleIsShowInstrumentKey, ToolsPrefs::PrefsKey::WordFishingIsShowInstrumentKey,
@@ -234,22 +240,59 @@ const ScreenState kScreens[] = {
     {"dialog_update_app", And(kBrowser, [](ScreenShapesTest&) { Dialog().ShowUpdateAppVersionMustDialog({}, {}); })},
 };
 
-TEST_P(ScreenShapesTest, NothingOverlapsOrIsCutAtAnyShape) {
-  const ScreenState& state = GetParam();
+// Enters the state afresh at every shape; the layout check's findings by shape.
+std::map<std::string, std::string> ScreenShapesTest::ProblemsByShape(const Enter& enter, const std::string& shot) {
+  std::map<std::string, std::string> found;
   for (const Shape& shape : kShapes) {
     SCOPED_TRACE(shape.name);
     driver.Resize(shape.width, shape.height);
     engine::Platform::SetSafeAreaInsets(shape.insets);
-    state.enter(*this);
-    if (HasFatalFailure()) return;
+    enter(*this);
+    if (HasFatalFailure()) return found;
     const auto problems = engine::testing::CheckLayout();
-    EXPECT_TRUE(problems.empty()) << state.name << " at " << shape.name << ":\n" << engine::testing::Describe(problems);
-    const auto folder = client_test::ScreenshotFolder() / shape.name;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(driver.SaveScreenshot((folder / (std::string(state.name) + ".png")).string()));
+    if (!problems.empty()) found[shape.name] = engine::testing::Describe(problems);
+    if (!shot.empty()) {
+      const auto folder = client_test::ScreenshotFolder() / shape.name;
+      std::filesystem::create_directories(folder);
+      EXPECT_TRUE(driver.SaveScreenshot((folder / (shot + ".png")).string()));
+    }
     ScenesScripts::Public::LoadingManager::HideLoading();
     driver.Advance(3);  // toasts fade before the next shape
   }
+  return found;
+}
+
+TEST_P(ScreenShapesTest, NothingOverlapsOrIsCutAtAnyShape) {
+  const ScreenState& state = GetParam();
+  for (const auto& [shape, problems] : ProblemsByShape(state.enter, state.name))
+    ADD_FAILURE() << state.name << " at " << shape << ":\n" << problems;
+}
+
+// A header laid out for the reference phone on a canvas that only matches the height:
+// right at 2532 x 1170, its ends leave the narrower screens.
+void BuildHeightMatchedHeader() {
+  engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::CanvasScaler>()->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
+  const std::pair<float, const char*> labels[] = {{-1000, "学员小明"}, {0, "冀教版三年级上"}, {1000, "换课本"}};
+  for (const auto& [x, text] : labels) {
+    engine::GameObject* o = engine::GameObject::CreateUI(text, canvas);
+    o->rectTransform()->SetSizeDelta({500, 120});
+    o->rectTransform()->SetAnchoredPosition({x, 480});
+    o->AddComponent<engine::Text>()->SetText(text);
+    o->GetComponent<engine::Text>()->SetFontSize(60);
+    o->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleCenter);
+  }
+}
+
+TEST_F(ScreenShapesTest, AHeaderMadeForOneShapeFailsOnTheOthers) {
+  engine::SceneRegistry::Register("HeightMatchedHeader", BuildHeightMatchedHeader);
+  const auto found = ProblemsByShape([](ScreenShapesTest& t) { t.Open("HeightMatchedHeader"); }, "");
+  for (const char* shape : {"1920x1080", "2048x1536"}) {
+    ASSERT_TRUE(found.count(shape)) << shape;
+    EXPECT_NE(found.at(shape).find("换课本"), std::string::npos) << found.at(shape);
+  }
+  for (const char* shape : {"2532x1170", "1266x585", "1600x720"}) EXPECT_FALSE(found.count(shape)) << found.at(shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapesTest, ::testing::ValuesIn(kScreens),
