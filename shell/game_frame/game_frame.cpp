@@ -31,7 +31,7 @@ GameFrame BuildGameFrame(const GameFrameOptions& options) {
   frame.canvas->AddComponent<engine::Canvas>();
   frame.canvas->AddComponent<engine::CanvasScaler>();
 
-  AddImage(Filling("background", frame.canvas), options.background)->SetRaycastTarget(false);
+  AddImage(FillingScreen("background", frame.canvas), options.background)->SetRaycastTarget(false);
 
   frame.content = Anchored("contentPanel", frame.canvas, {0, 0}, {1, 1}, {0, 0}, {0, -kTopPanelHeight});
   frame.topPanel = Anchored("topPanel", frame.canvas, {0, 1}, {1, 1}, {0, -kTopPanelHeight}, {0, 0});

@@ -71,7 +71,7 @@ engine::Text* LinkText(GameObject* obj, const std::string& value) {
 void BuildLoginScene() {
   Public::EnsurePersistentObjects();
   GameObject* canvas = Ui::ScreenCanvas();
-  Ui::AddImage(Ui::Filling("background", canvas), Art("background"));
+  Ui::AddImage(Ui::FillingScreen("background", canvas), Art("background"));
 
   engine::Text* title = Ui::AddText(Ui::Centred("titleText", canvas, {0, 470}, {1600, 170}), "单词乐园", 112,
                                     Color::white(), TextAnchor::MiddleCenter, true);
