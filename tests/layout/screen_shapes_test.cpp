@@ -1,8 +1,8 @@
 // Every screen of the app at the phone and tablet shapes it meets: each state below is
 // entered afresh at every shape and the laid-out tree must pass the layout check (no
 // overlapping texts, none cut by its box or the screen, nothing in the notch's insets).
-// Pictures go to the build tree under screenshots/<shape>/ (docs/screenshots/<shape>/ with
-// WORDTRAIL_UPDATE_SCREENSHOTS=1).
+// Pictures go to the build tree under screenshots/<shape>/ (with
+// WORDTRAIL_UPDATE_SCREENSHOTS=1, those of 1920x1080 and 2048x1536 to docs/screenshots/<shape>/).
 //
 // A game joins with one line in kScreens:
 //   {"word_spell", Game(GameCodeEnum::pxfb, "WordSpellScene")},
@@ -40,15 +40,16 @@ struct Shape {
   const char* name;
   int width, height;
   engine::ScreenInsets insets;
+  bool documented;  // its pictures also go to docs/screenshots/<shape>/ when refreshing them
 };
 
 const Shape kShapes[] = {
-    {"2532x1170", 2532, 1170, {}},  // the reference phone
-    {"1266x585", 1266, 585, {}},
-    {"1920x1080", 1920, 1080, {}},  // 16:9
-    {"2048x1536", 2048, 1536, {}},  // 4:3 tablet
-    {"1600x720", 1600, 720, {}},    // 20:9
-    {"2532x1170_notch", 2532, 1170, {141, 0, 141, 63}},  // notch and home bar, turned left
+    {"2532x1170", 2532, 1170, {}, false},  // the reference phone
+    {"1266x585", 1266, 585, {}, false},
+    {"1920x1080", 1920, 1080, {}, true},  // 16:9
+    {"2048x1536", 2048, 1536, {}, true},  // 4:3 tablet
+    {"1600x720", 1600, 720, {}, false},   // 20:9
+    {"2532x1170_notch", 2532, 1170, {141, 0, 141, 63}, false},  // notch and home bar, turned left
 };
 
 class ScreenShapesTest;
@@ -251,7 +252,7 @@ std::map<std::string, std::string> ScreenShapesTest::ProblemsByShape(const Enter
     if (HasFatalFailure()) return found;
     const auto problems = engine::testing::CheckLayout();
     if (!problems.empty()) found[shape.name] = engine::testing::Describe(problems);
-    if (!shot.empty()) {
+    if (!shot.empty() && (shape.documented || !client_test::RefreshingDocs())) {
       const auto folder = client_test::ScreenshotFolder() / shape.name;
       std::filesystem::create_directories(folder);
       EXPECT_TRUE(driver.SaveScreenshot((folder / (shot + ".png")).string()));
