@@ -65,7 +65,9 @@ engine::InputField* FieldBox(GameObject* box, const char* icon, const std::strin
 
 engine::Text* LinkText(GameObject* obj, const std::string& value) {
   obj->AddComponent<engine::Image>()->SetColor(Color::clear());  // the whole word takes the tap
-  return Ui::Label(obj, "linkText", value, 46, kLink);
+  engine::Text* text = Ui::Label(obj, "linkText", value, 46, kLink);
+  text->SetBestFit(true, 30);  // glyphs rounded at a small screen's scale may not fit exactly
+  return text;
 }
 
 void BuildLoginScene() {
