@@ -49,6 +49,7 @@ const Shape kShapes[] = {
     {"1920x1080", 1920, 1080, {}, true},  // 16:9
     {"2048x1536", 2048, 1536, {}, true},  // 4:3 tablet
     {"1600x720", 1600, 720, {}, false},   // 20:9
+    {"1024x768", 1024, 768, {}, false},   // a small 4:3 tablet: glyphs rounded at a low scale
     {"2532x1170_notch", 2532, 1170, {141, 0, 141, 63}, false},  // notch and home bar, turned left
 };
 
