@@ -35,8 +35,7 @@ void Text::SetOutlineColor(const Color& c) { Change(outlineColor_, c); }
 void Text::SetOutlineWidth(float w) { Change(outlineWidth_, w < 0 ? 0.f : w); }
 
 void Text::SetBestFit(bool on, int minSize) {
-  Change(bestFit_, on);
-  Change(bestFitMinSize_, std::max(1, minSize));
+  if (Change(bestFit_, on) | Change(bestFitMinSize_, std::max(1, minSize))) fittedSize_ = 0;
 }
 
 int Text::shownFontSize() const {
