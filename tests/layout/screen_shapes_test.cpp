@@ -136,7 +136,7 @@ void LongFirstWord() {
   auto& first = SceneData::LevelData->elements.front();
   first->elementEn = "refrigerator";
   first->pronunciation = "/rɪˈfrɪdʒəreɪtə(r)/";
-  first->meaningZh = "冰箱；冷藏库；电冰箱（用于储存食物的家用电器）";
+  first->meaningZhEasy = first->meaningZh = "冰箱；冷藏库；电冰箱（用于储存食物的家用电器）";
   first->sentence1 = "Please put the milk and the eggs back in the refrigerator before you go to school.";
   first->sentence1Zh = "上学之前请把牛奶和鸡蛋放回冰箱里。";
   first->sentence2 = "My grandmother bought a new refrigerator for the kitchen last weekend.";
@@ -223,7 +223,9 @@ const ScreenState kScreens[] = {
      }},
     {"choice_answer_long_meaning", [](ScreenShapesTest& t) {
        LongFirstWord();
-       for (auto& element : SceneData::LevelData->elements) element->meaningZh += "；（用于正式场合的）较长的释义";
+       const std::string longer = "；（用于正式场合的）较长的释义";
+       for (auto& element : SceneData::LevelData->elements)
+         if (!element->meaningZhEasy.ends_with(longer)) element->meaningZhEasy += longer;
        Game(GameCodeEnum::kcxy, "ChoiceAnswerScene", true)(t);
      }},
     {"instructions_panel", [](ScreenShapesTest& t) {
