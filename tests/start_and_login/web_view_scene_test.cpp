@@ -2,13 +2,12 @@
 // the close button leads.
 #include <gtest/gtest.h>
 
-#include "engine/platform/platform.h"
-
 #include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/recording_web_view.h"
 #include "engine/testing/headless_driver.h"
 #include "engine/ui/text.h"
