@@ -88,4 +88,9 @@ void Graphic::OnDisable() {
   MarkDirty();
 }
 
+Graphic::~Graphic() {
+  auto& map = Enabled();
+  if (auto it = map.find(gameObject()); it != map.end() && it->second == this) map.erase(it);
+}
+
 }  // namespace engine

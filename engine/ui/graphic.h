@@ -51,6 +51,7 @@ class Graphic : public Component, public IRaycastTarget {
   // The enabled graphic on `obj` (one per object), without a scan of its components.
   static Graphic* On(const GameObject* obj);
 
+  ~Graphic() override;
   void OnEnable() override;
   void OnDisable() override;
 
