@@ -19,13 +19,9 @@ namespace {
 
 std::atomic<std::uint64_t> g_rasterisations{0};
 
-bool MachineHasGpu() {
-#ifdef __linux__
+bool LinuxHasDriDevices() {
   std::error_code ec;
   return std::filesystem::exists("/dev/dri", ec) && !std::filesystem::is_empty("/dev/dri", ec);
-#else
-  return true;
-#endif
 }
 
 // An "accelerated" GL renderer on Mesa's CPU rasteriser costs several times the CPU of
@@ -147,9 +143,18 @@ RendererPreference RendererPreferenceFromEnvironment() {
   return RendererPreference::Auto;
 }
 
+RendererPreference AutoRendererPreference(std::string_view sdlPlatform, bool hasDriDevices) {
+  // Phones always have a GPU but do not show /dev/dri to apps; a Linux desktop without
+  // DRI devices would only get GL on the CPU.
+  if (sdlPlatform == "Linux") return hasDriDevices ? RendererPreference::Accelerated : RendererPreference::Software;
+  return RendererPreference::Accelerated;
+}
+
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, RendererPreference preference) {
-  if (preference == RendererPreference::Auto)
-    preference = MachineHasGpu() ? RendererPreference::Accelerated : RendererPreference::Software;
+  if (preference == RendererPreference::Auto) {
+    const std::string_view platform = SDL_GetPlatform();
+    preference = AutoRendererPreference(platform, platform == "Linux" && LinuxHasDriDevices());
+  }
   SDL_Renderer* sdl = nullptr;
   if (preference == RendererPreference::Accelerated) {
     sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

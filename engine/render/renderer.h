@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/rgba.h"
@@ -50,6 +51,10 @@ struct TextDraw {
 enum class RendererPreference { Auto, Accelerated, Software };
 // From $WORDTRAIL_RENDERER ("accelerated", "software", anything else: auto).
 RendererPreference RendererPreferenceFromEnvironment();
+// What Auto means on a platform (SDL_GetPlatform's name): accelerated where the platform
+// offers a GPU (phones, Windows, macOS, Linux with DRI devices), else software. A window
+// whose accelerated renderer cannot be made falls back to software either way.
+RendererPreference AutoRendererPreference(std::string_view sdlPlatform, bool hasDriDevices);
 
 class Renderer {
  public:
