@@ -79,7 +79,11 @@ class Renderer {
   void DrawText(const TextLayout& layout, const TextDraw& draw);
   void PushClip(const RectF& rect);
   void PopClip();
+  // Draws what the frame recorded. Software targets keep their image and redraw only the
+  // area where this frame's drawing differs from the last one.
   void EndFrame();
+  // The next EndFrame draws the whole frame again (tests; a target that lost its pixels).
+  void RedrawAllNextFrame();
   // The last frame as a PNG file.
   bool SaveScreenshot(const std::string& path);
 
@@ -87,6 +91,7 @@ class Renderer {
     int draws = 0;
     int textureUploads = 0;
     int rasterisations = 0;
+    int redrawnPixels = 0;  // area drawn again at EndFrame (software targets: what changed)
   };
   const Stats& frameStats() const { return stats_; }
   static std::uint64_t TotalRasterisations();

@@ -34,11 +34,30 @@ int SnapRasterSize(float pixels) {
   return std::max(step, (n + step / 2) / step * step);
 }
 
-SpriteAtlas::~SpriteAtlas() { Clear(); }
+SpriteAtlas::~SpriteAtlas() {
+  Clear();
+  ReleaseRetired();
+}
+
+void SpriteAtlas::ReleaseRetired() {
+  for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+  retired_.clear();
+}
+
+static bool AllOpaque(const SDL_Surface* s) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
 
 void SpriteAtlas::Clear() {
-  for (Page& p : pages_) SDL_DestroyTexture(p.texture);
-  for (SDL_Texture* t : ownTextures_) SDL_DestroyTexture(t);
+  ++epoch_;
+  for (Page& p : pages_) retired_.push_back(p.texture);
+  retired_.insert(retired_.end(), ownTextures_.begin(), ownTextures_.end());
   pages_.clear();
   ownTextures_.clear();
   ownBytes_ = 0;
@@ -47,8 +66,9 @@ void SpriteAtlas::Clear() {
 }
 
 void SpriteAtlas::ReleaseOwnTextures() {
+  ++epoch_;
   std::erase_if(entries_, [](const auto& item) { return item.second.ownTexture; });
-  for (SDL_Texture* t : ownTextures_) SDL_DestroyTexture(t);
+  retired_.insert(retired_.end(), ownTextures_.begin(), ownTextures_.end());
   ownTextures_.clear();
   ownBytes_ = 0;
 }
@@ -135,6 +155,7 @@ const SpriteAtlas::Entry* SpriteAtlas::Get(const ImageSource& source, int width,
     ok = Place(width, height, entry);
   }
   if (ok) ok = SDL_UpdateTexture(entry.texture, &entry.rect, pixels->pixels, pixels->pitch) == 0;
+  entry.opaque = ok && AllOpaque(pixels);
   if (owned) SDL_FreeSurface(pixels);
   if (!ok) return nullptr;
   return &entries_.emplace(key, entry).first->second;

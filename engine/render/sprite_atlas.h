@@ -26,6 +26,7 @@ class SpriteAtlas {
     SDL_Texture* texture = nullptr;
     SDL_Rect rect{};
     bool ownTexture = false;  // a raster too big for a page, in a texture of its own
+    bool opaque = false;      // every pixel fully opaque: may be copied without blending
   };
   // The raster of `source` at width × height (its own size for bitmaps); null when the
   // source cannot be rasterised. `rasterised` is incremented when a new raster was made.
@@ -38,6 +39,11 @@ class SpriteAtlas {
   static constexpr std::uint32_t kNoTint = 0xFFFFFF;
   // Pixel bytes held in textures (pages and rasters too big for a page).
   std::size_t textureBytes() const;
+  // Changes whenever rasters already handed out are dropped (their texture space may
+  // then hold other pixels).
+  std::uint64_t epoch() const { return epoch_; }
+  // Textures of dropped rasters live on until the frame that may still draw them ends.
+  void ReleaseRetired();
 
  private:
   struct Key {
@@ -66,6 +72,8 @@ class SpriteAtlas {
   std::size_t ownBytes_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::unordered_map<std::uint64_t, int> tintVariants_;  // baked tints per source
+  std::uint64_t epoch_ = 0;
+  std::vector<SDL_Texture*> retired_;
 };
 
 }  // namespace engine
