@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -164,6 +165,7 @@ void BM_LevelMapDrag(benchmark::State& state) {
   driver.Step();
   driver.Advance(2);
   state.counters["draws"] = engine::RenderSystem::renderer()->frameStats().draws;
+  if (const char* shot = std::getenv("LEVEL_MAP_SHOT")) driver.SaveScreenshot(shot);
   state.counters["frames"] = drawnFrames;
 }
 BENCHMARK(BM_LevelMapDrag)->Unit(benchmark::kMillisecond)->MinTime(2.0);

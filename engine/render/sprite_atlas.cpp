@@ -44,14 +44,43 @@ void SpriteAtlas::ReleaseRetired() {
   retired_.clear();
 }
 
-static bool AllOpaque(const SDL_Surface* s) {
-  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 0xFF) return false;
+namespace {
+bool Opaque(const SDL_Surface* s, int x, int y) {
+  return (reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] >> 24) == 0xFF;
+}
+
+// Grows a rect from the middle pixel while the row or column it would take in is
+// opaque: for rounded or framed art it ends well inside the frame.
+void MeasureOpacity(const SDL_Surface* s, SpriteAtlas::Entry& e) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w <= 0 || s->h <= 0) return;
+  int x0 = s->w / 2, y0 = s->h / 2, x1 = x0 + 1, y1 = y0 + 1;
+  if (!Opaque(s, x0, y0)) return;
+  auto rowOpaque = [&](int y) {
+    for (int x = x0; x < x1; ++x)
+      if (!Opaque(s, x, y)) return false;
+    return true;
+  };
+  auto colOpaque = [&](int x) {
+    for (int y = y0; y < y1; ++y)
+      if (!Opaque(s, x, y)) return false;
+    return true;
+  };
+  for (bool grew = true; grew;) {
+    grew = false;
+    if (y0 > 0 && rowOpaque(y0 - 1)) --y0, grew = true;
+    if (y1 < s->h && rowOpaque(y1)) ++y1, grew = true;
+    if (x0 > 0 && colOpaque(x0 - 1)) --x0, grew = true;
+    if (x1 < s->w && colOpaque(x1)) ++x1, grew = true;
   }
-  return true;
+  e.opaqueInside = {x0, y0, x1 - x0, y1 - y0};
+  e.opaque = x0 == 0 && y0 == 0 && x1 == s->w && y1 == s->h;
+}
+}  // namespace
+
+bool SpriteAtlas::Entry::OpaqueIn(const SDL_Rect& part) const {
+  const int x = part.x - rect.x, y = part.y - rect.y;
+  const SDL_Rect& in = opaqueInside;
+  return x >= in.x && y >= in.y && x + part.w <= in.x + in.w && y + part.h <= in.y + in.h;
 }
 
 void SpriteAtlas::Clear() {
@@ -155,7 +184,7 @@ const SpriteAtlas::Entry* SpriteAtlas::Get(const ImageSource& source, int width,
     ok = Place(width, height, entry);
   }
   if (ok) ok = SDL_UpdateTexture(entry.texture, &entry.rect, pixels->pixels, pixels->pitch) == 0;
-  entry.opaque = ok && AllOpaque(pixels);
+  if (ok) MeasureOpacity(pixels, entry);
   if (owned) SDL_FreeSurface(pixels);
   if (!ok) return nullptr;
   return &entries_.emplace(key, entry).first->second;

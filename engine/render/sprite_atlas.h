@@ -27,6 +27,12 @@ class SpriteAtlas {
     SDL_Rect rect{};
     bool ownTexture = false;  // a raster too big for a page, in a texture of its own
     bool opaque = false;      // every pixel fully opaque: may be copied without blending
+    // A fully opaque rect around the middle (raster pixels, relative to `rect`; empty
+    // when the middle is not opaque): the inner pieces of a nine-slice with rounded
+    // corners are copied without blending too.
+    SDL_Rect opaqueInside{};
+    // Whether the raster's pixels in `part` (raster coordinates) are all opaque.
+    bool OpaqueIn(const SDL_Rect& part) const;
   };
   // The raster of `source` at width × height (its own size for bitmaps); null when the
   // source cannot be rasterised. `rasterised` is incremented when a new raster was made.
