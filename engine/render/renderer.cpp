@@ -601,7 +601,7 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
   SDL_Rect whole{};
   int rasterW = 0, rasterH = 0;
   bool baked = false;
-  bool opaqueRaster = false;
+  const SpriteAtlas::Entry* raster = nullptr;
   if (sprite.valid()) {
     const ImageSource& source = *sprite.source();
     int w = 0, h = 0;
@@ -625,7 +625,7 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
     whole = entry->rect;
     rasterW = whole.w;
     rasterH = whole.h;
-    opaqueRaster = entry->opaque;
+    raster = entry;
     impl_->mod = baked ? Rgba{255, 255, 255, d.color.a} : d.color;
   }
   const Rgba vertexColor = baked ? Rgba{255, 255, 255, d.color.a} : d.color;
@@ -757,9 +757,23 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
     op.src = p.src;
     op.dst = p.dst;
     op.mod = impl_->mod;
+    const bool stretched = static_cast<int>(p.dst.w) != p.src.w || static_cast<int>(p.dst.h) != p.src.h;
+    if (d.angle == 0 && stretched && raster && raster->UniformIn(p.src)) {
+      // One colour stretched: a filled rectangle, far cheaper than a stretched blend.
+      const std::uint32_t c = raster->uniformColor;
+      auto times = [](std::uint32_t v, std::uint8_t m) { return static_cast<std::uint8_t>(v * m / 255); };
+      op.kind = Impl::Op::Kind::Fill;
+      op.texture = nullptr;
+      op.src = {};
+      op.mod = {times((c >> 16) & 0xFF, op.mod.r), times((c >> 8) & 0xFF, op.mod.g), times(c & 0xFF, op.mod.b),
+                times(c >> 24, op.mod.a)};
+      if (op.mod.a > 0) impl_->Emit(op);
+      continue;
+    }
     if (d.angle == 0) {
       op.kind = Impl::Op::Kind::Copy;
-      op.opaque = opaqueRaster && d.color.a == 255;  // no blending: a straight copy of the rows
+      // No blending: a straight copy (or stretch) of the rows.
+      op.opaque = raster && d.color.a == 255 && (raster->opaque || raster->OpaqueIn(p.src));
     } else {
       op.kind = Impl::Op::Kind::CopyRotated;
       op.angle = d.angle;

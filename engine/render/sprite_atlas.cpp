@@ -49,39 +49,53 @@ bool Opaque(const SDL_Surface* s, int x, int y) {
   return (reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] >> 24) == 0xFF;
 }
 
-// Grows a rect from the middle pixel while the row or column it would take in is
-// opaque: for rounded or framed art it ends well inside the frame.
-void MeasureOpacity(const SDL_Surface* s, SpriteAtlas::Entry& e) {
-  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w <= 0 || s->h <= 0) return;
+Uint32 Pixel(const SDL_Surface* s, int x, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
+// Grows a rect from the middle pixel while the row or column it would take in passes
+// `keep`: for rounded or framed art it ends well inside the frame.
+template <class Keep>
+SDL_Rect GrowFromMiddle(const SDL_Surface* s, Keep&& keep) {
   int x0 = s->w / 2, y0 = s->h / 2, x1 = x0 + 1, y1 = y0 + 1;
-  if (!Opaque(s, x0, y0)) return;
-  auto rowOpaque = [&](int y) {
+  if (!keep(x0, y0)) return {0, 0, 0, 0};
+  auto rowKept = [&](int y) {
     for (int x = x0; x < x1; ++x)
-      if (!Opaque(s, x, y)) return false;
+      if (!keep(x, y)) return false;
     return true;
   };
-  auto colOpaque = [&](int x) {
+  auto colKept = [&](int x) {
     for (int y = y0; y < y1; ++y)
-      if (!Opaque(s, x, y)) return false;
+      if (!keep(x, y)) return false;
     return true;
   };
   for (bool grew = true; grew;) {
     grew = false;
-    if (y0 > 0 && rowOpaque(y0 - 1)) --y0, grew = true;
-    if (y1 < s->h && rowOpaque(y1)) ++y1, grew = true;
-    if (x0 > 0 && colOpaque(x0 - 1)) --x0, grew = true;
-    if (x1 < s->w && colOpaque(x1)) ++x1, grew = true;
+    if (y0 > 0 && rowKept(y0 - 1)) --y0, grew = true;
+    if (y1 < s->h && rowKept(y1)) ++y1, grew = true;
+    if (x0 > 0 && colKept(x0 - 1)) --x0, grew = true;
+    if (x1 < s->w && colKept(x1)) ++x1, grew = true;
   }
-  e.opaqueInside = {x0, y0, x1 - x0, y1 - y0};
-  e.opaque = x0 == 0 && y0 == 0 && x1 == s->w && y1 == s->h;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void MeasureOpacity(const SDL_Surface* s, SpriteAtlas::Entry& e) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w <= 0 || s->h <= 0) return;
+  e.opaqueInside = GrowFromMiddle(s, [&](int x, int y) { return Opaque(s, x, y); });
+  e.opaque = e.opaqueInside.w == s->w && e.opaqueInside.h == s->h;
+  const Uint32 middle = Pixel(s, s->w / 2, s->h / 2);
+  e.uniformInside = GrowFromMiddle(s, [&](int x, int y) { return Pixel(s, x, y) == middle; });
+  e.uniformColor = middle;
+}
+
+bool Within(const SDL_Rect& part, const SDL_Rect& rect, const SDL_Rect& in) {
+  const int x = part.x - rect.x, y = part.y - rect.y;
+  return in.w > 0 && x >= in.x && y >= in.y && x + part.w <= in.x + in.w && y + part.h <= in.y + in.h;
 }
 }  // namespace
 
-bool SpriteAtlas::Entry::OpaqueIn(const SDL_Rect& part) const {
-  const int x = part.x - rect.x, y = part.y - rect.y;
-  const SDL_Rect& in = opaqueInside;
-  return x >= in.x && y >= in.y && x + part.w <= in.x + in.w && y + part.h <= in.y + in.h;
-}
+bool SpriteAtlas::Entry::OpaqueIn(const SDL_Rect& part) const { return Within(part, rect, opaqueInside); }
+bool SpriteAtlas::Entry::UniformIn(const SDL_Rect& part) const { return Within(part, rect, uniformInside); }
 
 void SpriteAtlas::Clear() {
   ++epoch_;

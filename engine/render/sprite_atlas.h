@@ -31,6 +31,11 @@ class SpriteAtlas {
     // when the middle is not opaque): the inner pieces of a nine-slice with rounded
     // corners are copied without blending too.
     SDL_Rect opaqueInside{};
+    // A rect around the middle of one colour (0xAARRGGBB), such as a panel's inside: a
+    // stretched piece within it is drawn as a filled rectangle.
+    SDL_Rect uniformInside{};
+    std::uint32_t uniformColor = 0;
+    bool UniformIn(const SDL_Rect& part) const;
     // Whether the raster's pixels in `part` (raster coordinates) are all opaque.
     bool OpaqueIn(const SDL_Rect& part) const;
   };
