@@ -206,11 +206,31 @@ void BM_RenderSoftware(benchmark::State& state) {
   BuildScene();
   for (int i = 0; i < 3; ++i) MainLoop::RunFrame(1.f / 60);  // first draw rasterises
   SteadyCounters counters;
-  for (auto _ : state) RenderSystem::DrawFrame();
+  // The whole screen each time: software frames otherwise redraw only what changed.
+  for (auto _ : state) {
+    RenderSystem::renderer()->RedrawAllNextFrame();
+    RenderSystem::DrawFrame();
+  }
   counters.Report(state);
   state.counters["draws"] = RenderSystem::renderer()->frameStats().draws;
 }
 BENCHMARK(BM_RenderSoftware)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A drawn frame in which only the moving pictures changed: the area they cover is drawn.
+void BM_RenderMovingPictures(benchmark::State& state) {
+  Fresh();
+  BuildScene();
+  for (int i = 0; i < 3; ++i) MainLoop::RunFrame(1.f / 60);
+  SteadyCounters counters;
+  double redrawn = 0;
+  for (auto _ : state) {
+    MainLoop::RunFrame(1.f / 60);
+    redrawn += RenderSystem::renderer()->frameStats().redrawnPixels;
+  }
+  counters.Report(state);
+  state.counters["redrawn%"] = 100 * redrawn / static_cast<double>(state.iterations()) / (1266.0 * 585.0);
+}
+BENCHMARK(BM_RenderMovingPictures)->Unit(benchmark::kMillisecond);
 
 void BM_IdleFrame(benchmark::State& state) {
   Fresh();
