@@ -193,8 +193,8 @@ TEST_F(LifecycleTest, ReparentingDuringDisableOrDestroySkipsNoSibling) {
       Frame();
       EXPECT_EQ(CountOf("sibling.Update"), 0);
       EXPECT_EQ(CountOf("mover.Update"), 1) << "moved under an active parent it runs again";
+      Destroy(parent);
     }
-    Destroy(parent);
     Destroy(away);
     Frame();
   }
