@@ -466,6 +466,7 @@ void Renderer::BeginFrame(Rgba clear) {
   impl_->clipEmpty = false;
   impl_->current.Reset();
   impl_->current.clear = clear;
+  GlyphAtlas::BeginFrame();
   impl_->recording = true;
 }
 
@@ -797,6 +798,7 @@ void Renderer::DrawText(const TextLayout& layout, const TextDraw& d) {
   for (const GlyphQuad& q : layout.quads) {
     if (q.page < 0 || q.page >= static_cast<int>(pages.size())) continue;
     const AtlasPage& page = pages[q.page];
+    GlyphAtlas::MarkDrawn(q.page);
     Rgba c = q.outline ? d.outlineColor : q.hasColor ? q.color : d.color;
     if (q.hasColor || q.outline) c.a = static_cast<std::uint8_t>(c.a * d.color.a / 255);
     if (c.a == 0) continue;

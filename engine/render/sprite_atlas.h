@@ -2,6 +2,9 @@
 // Rasters of UI art packed into a few large textures, one per renderer. SVG sources are
 // rasterised at the size they are shown (snapped to a fine grid so a scale animation
 // does not make a new raster every frame); bitmaps are uploaded once at their own size.
+// Pages are made as art needs them, small first; pages and big rasters each stay under
+// a memory budget, the ones used longest ago going first (their art is rasterised again
+// when it is shown again).
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -71,16 +74,26 @@ class SpriteAtlas {
   };
   struct Page {
     SDL_Texture* texture = nullptr;
+    int size = 0;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    std::uint64_t lastUse = 0;
+  };
+  struct OwnTexture {
+    SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
+    std::uint64_t lastUse = 0;
   };
   bool Place(int w, int h, Entry& entry);
+  void Touch(SDL_Texture* texture);
+  // Drops the texture and every raster in it.
+  void Drop(SDL_Texture* texture);
   void Clear();
-  void ReleaseOwnTextures();
 
   SDL_Renderer* renderer_;
   std::vector<Page> pages_;
-  std::vector<SDL_Texture*> ownTextures_;  // rasters too big for a page
-  std::size_t ownBytes_ = 0;
+  std::vector<OwnTexture> ownTextures_;  // rasters too big for a page
+  std::size_t pageBytes_ = 0, ownBytes_ = 0;
+  std::uint64_t useClock_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::unordered_map<std::uint64_t, int> tintVariants_;  // baked tints per source
   std::uint64_t epoch_ = 0;

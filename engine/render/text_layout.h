@@ -44,6 +44,7 @@ struct TextLayout {
   float preferredWidth = 0, preferredHeight = 0;  // layout units
   int lineCount = 0;
   float pixelScale = 1;
+  std::uint64_t glyphGeneration = 0;  // of the glyph atlas its quads point into
 };
 
 TextLayout LayoutText(std::string_view text, const TextLayoutSettings& settings);
