@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 constexpr int kFirstPageSize = 512;
-constexpr int kMaxPageSize = 2048;
-constexpr int kMaxPiece = 1024;
+constexpr int kMaxPageSize = 1024;
+constexpr int kMaxPiece = 1020;  // with its padding, fits the largest page
 constexpr int kPadding = 2;  // keeps linear filtering from bleeding neighbours in
 constexpr std::size_t kMaxPageBytes = std::size_t{32} << 20;
 // Big rasters (backgrounds, large pictures) get textures of their own; every new size

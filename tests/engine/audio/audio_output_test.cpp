@@ -84,6 +84,21 @@ TEST_F(DeviceOutputTest, ClipDroppedWhilePlayingStaysAliveUntilTheVoiceEnds) {
   EXPECT_TRUE(watch.expired());
 }
 
+// Loading sounds at start must not open the device (on a machine without one, SDL's
+// device probing alone costs a tenth of a second); the first sound played opens it.
+TEST(LazyOutputTest, LoadingOpensNothingAndTheFirstPlayOpensTheDevice) {
+  AudioOutput::Close();
+  auto clip = AudioClip::Load(audio_test::Fixture("beep.wav"));
+  ASSERT_TRUE(clip);
+  EXPECT_NEAR(clip->length, 0.3, 0.01);
+  EXPECT_EQ(AudioOutput::GetMode(), AudioOutput::Mode::Closed);
+  auto voice = AudioOutput::Play(clip, 1, false);
+  EXPECT_EQ(AudioOutput::GetMode(), AudioOutput::Mode::Device);
+  EXPECT_TRUE(AudioOutput::IsPlaying(voice));
+  EXPECT_NE(clip->chunk(), nullptr);
+  AudioOutput::Close();
+}
+
 // Everything written to stderr while `f` runs.
 template <class F>
 std::string StderrOf(F&& f) {
