@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -22,6 +23,7 @@
 #include "engine/input/input.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/renderer.h"
+#include "engine/render/utf8.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
@@ -247,6 +249,54 @@ void BM_IdleFrame(benchmark::State& state) {
   state.counters["idle"] = idle ? 1 : 0;
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
+// Resident memory over 300 scene loads, each with new texts (3000 different ideographs
+// in all, at varied sizes) and art at new sizes: the glyph and raster budgets keep it
+// flat once they are full.
+long ResidentKiB() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * 4;
+}
+
+void BM_SceneLoadsMemory(benchmark::State& state) {
+  Fresh();
+  const Sprite art[] = {Resources::LoadSprite("Images/Engine/tile"), Resources::LoadSprite("Images/Engine/ball"),
+                        Resources::LoadSprite("Images/Engine/star")};
+  long afterHundred = 0, afterTwoHundred = 0, afterThreeHundred = 0;
+  for (auto _ : state) {
+    for (int load = 0; load < 300; ++load) {
+      MainLoop::Reset();
+      GameObject* canvasObj = GameObject::CreateUI("Canvas");
+      canvasObj->AddComponent<Canvas>();
+      canvasObj->AddComponent<CanvasScaler>();
+      for (int i = 0; i < 30; ++i) {
+        GameObject* o = GameObject::CreateUI("label", canvasObj);
+        o->rectTransform()->SetSizeDelta({800, 120});
+        o->rectTransform()->SetAnchoredPosition({-600.f + (i % 3) * 600, -500.f + (i / 3) * 100});
+        std::u32string line;
+        for (int k = 0; k < 10; ++k) line += static_cast<char32_t>(0x4E00 + (load * 300 + i * 10 + k) % 3000);
+        Text* t = o->AddComponent<Text>();
+        t->SetText(utf8::Encode(line));
+        t->SetFontSize(30 + (load % 5) * 10);
+        GameObject* pic = GameObject::CreateUI("picture", canvasObj);
+        pic->rectTransform()->SetSizeDelta({40.f + load % 150 + i, 40.f + load % 150 + i});
+        pic->AddComponent<Image>()->SetSprite(art[i % 3]);
+      }
+      MainLoop::RunFrame(1.f / 60);
+      if (load == 99) afterHundred = ResidentKiB();
+      if (load == 199) afterTwoHundred = ResidentKiB();
+    }
+    afterThreeHundred = ResidentKiB();
+  }
+  state.counters["RSS@100 MiB"] = afterHundred / 1024.0;
+  state.counters["RSS@200 MiB"] = afterTwoHundred / 1024.0;
+  state.counters["RSS@300 MiB"] = afterThreeHundred / 1024.0;
+}
+BENCHMARK(BM_SceneLoadsMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Where an idle frame's time goes: the layout pass, the canvas walk, a ray-cast.
 void BM_IdleBreakdown(benchmark::State& state) {
