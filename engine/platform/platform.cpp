@@ -69,19 +69,7 @@ bool IsValidDeviceId(const std::string& id) {
   return true;
 }
 
-std::string NewDeviceId() {
-  std::random_device device;
-  static const char* digits = "0123456789abcdef";
-  std::string id;
-  for (int i = 0; i < 4; ++i) {  // 128 random bits
-    std::uint32_t word = device();
-    for (int j = 0; j < 4; ++j, word >>= 8) {
-      id += digits[(word >> 4) & 0xf];
-      id += digits[word & 0xf];
-    }
-  }
-  return id;
-}
+std::string NewDeviceId() { return Platform::RandomHex(16); }
 
 std::string ReadOsReleaseName() {
   for (const char* file : {"/etc/os-release", "/usr/lib/os-release"}) {
@@ -114,8 +102,24 @@ void SetPersistentDataPath(std::filesystem::path folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) Log::Error("platform: cannot create data folder " + folder.string() + ": " + ec.message());
-  s.dataPath = std::move(folder);
+  // file:// addresses of cached media are built from this path; a relative one names nothing.
+  std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+  s.dataPath = ec ? std::move(folder) : absolute.lexically_normal();
   s.deviceId.reset();  // the id lives in the data folder
+}
+
+std::string RandomHex(std::size_t bytes) {
+  std::random_device device;
+  static const char* digits = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(bytes * 2);
+  std::uint32_t word = 0;
+  for (std::size_t i = 0; i < bytes; ++i, word >>= 8) {
+    if (i % 4 == 0) word = device();
+    hex += digits[(word >> 4) & 0xf];
+    hex += digits[word & 0xf];
+  }
+  return hex;
 }
 
 const std::string& DeviceUniqueIdentifier() {
@@ -125,13 +129,17 @@ const std::string& DeviceUniqueIdentifier() {
   std::string stored;
   if (ReadWholeFile(file, stored)) {
     while (!stored.empty() && std::isspace(static_cast<unsigned char>(stored.back()))) stored.pop_back();
-    if (IsValidDeviceId(stored)) return *(s.deviceId = stored);
+    if (IsValidDeviceId(stored)) {
+      s.deviceId = std::move(stored);
+      return *s.deviceId;
+    }
     Log::Warning("platform: " + file.string() + " holds no valid device id; making a new one");
   }
   std::string id = NewDeviceId();
   std::string error;
   if (!WriteFileAtomically(file, id, 0644, &error)) Log::Error("platform: cannot keep the device id: " + error);
-  return *(s.deviceId = std::move(id));
+  s.deviceId = std::move(id);
+  return *s.deviceId;
 }
 
 const std::string& OperatingSystem() {

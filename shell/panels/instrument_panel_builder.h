@@ -5,6 +5,7 @@
 // when it shows the panel.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -17,10 +18,17 @@ class PublicInstrumentController;
 
 struct InstrumentPage {
   std::string text;
-  std::string picture;  // resource path; "" for a text-only page
+  std::string picture = "";  // resource path; "" for a text-only page
   // Draws more on the page (the page object fills the view).
-  std::function<void(engine::GameObject* page)> draw;
+  std::function<void(engine::GameObject* page)> draw = {};
 };
+
+// A page of text only.
+inline InstrumentPage TextPage(std::string text) {
+  InstrumentPage page;
+  page.text = std::move(text);
+  return page;
+}
 
 struct InstrumentPanelOptions {
   std::string title = "游戏说明";
