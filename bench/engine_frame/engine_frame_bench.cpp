@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -249,6 +251,48 @@ void BM_IdleFrame(benchmark::State& state) {
   state.counters["idle"] = idle ? 1 : 0;
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
+// The worst frame of a dialog's first pop-in (scale 0.2 -> 1.2 -> 1.0 over 30 frames):
+// its art and texts are new, so every size shown would be rasterised afresh unless the
+// animation draws them from rasters made at their resting size.
+void BM_FirstPopIn(benchmark::State& state) {
+  Fresh();
+  GameObject* canvasObj = GameObject::CreateUI("Canvas");
+  canvasObj->AddComponent<Canvas>();
+  canvasObj->AddComponent<CanvasScaler>();
+  MainLoop::RunFrame(1.f / 60);
+  double worst = 0;
+  for (auto _ : state) {
+    GameObject* dialog = GameObject::CreateUI("dialog", canvasObj);
+    dialog->rectTransform()->SetSizeDelta({1400, 900});
+    Image* panel = dialog->AddComponent<Image>();
+    panel->SetSprite(Resources::LoadSprite("Images/Engine/panel"));
+    panel->SetType(Image::Type::Sliced);
+    GameObject* star = GameObject::CreateUI("star", dialog);
+    star->rectTransform()->SetSizeDelta({300, 300});
+    star->rectTransform()->SetAnchoredPosition({0, 200});
+    star->AddComponent<Image>()->SetSprite(Resources::LoadSprite("Images/Engine/star"));
+    const char* const lines[] = {"恭喜过关！", "获得宝石十二颗", "继续挑战下一关吧"};
+    for (int i = 0; i < 3; ++i) {
+      GameObject* o = GameObject::CreateUI("dialogText", dialog);
+      o->rectTransform()->SetSizeDelta({1200, 120});
+      o->rectTransform()->SetAnchoredPosition({0, -40.f - i * 130});
+      Text* t = o->AddComponent<Text>();
+      t->SetText(lines[i]);
+      t->SetFontSize(72);
+      t->SetAlignment(TextAnchor::MiddleCenter);
+    }
+    for (int k = 0; k < 30; ++k) {
+      const float scale = k < 20 ? 0.2f + 1.0f * k / 19 : 1.2f - 0.2f * (k - 19) / 10;
+      dialog->rectTransform()->SetLocalScale({scale, scale, 1});
+      const auto start = std::chrono::steady_clock::now();
+      MainLoop::RunFrame(1.f / 60);
+      worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  state.counters["worst frame ms"] = worst;
+}
+BENCHMARK(BM_FirstPopIn)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Resident memory over 300 scene loads, each with new texts (3000 different ideographs
 // in all, at varied sizes) and art at new sizes: the glyph and raster budgets keep it

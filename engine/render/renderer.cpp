@@ -606,12 +606,13 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
   if (sprite.valid()) {
     const ImageSource& source = *sprite.source();
     int w = 0, h = 0;
+    const float k = d.rasterScale > 0 ? d.rasterScale : 1.f;
     if (d.mode == DrawMode::Sliced && !sprite.border.IsZero()) {
-      w = SnapRasterSize(sprite.width() * d.sliceScale);
-      h = SnapRasterSize(sprite.height() * d.sliceScale);
+      w = SnapRasterSize(sprite.width() * d.sliceScale / k);
+      h = SnapRasterSize(sprite.height() * d.sliceScale / k);
     } else {
-      w = SnapRasterSize(d.rect.w);
-      h = SnapRasterSize(d.rect.h);
+      w = SnapRasterSize(d.rect.w / k);
+      h = SnapRasterSize(d.rect.h / k);
     }
     int made = 0;
     const std::uint32_t rgb = (std::uint32_t{d.color.r} << 16) | (std::uint32_t{d.color.g} << 8) | d.color.b;
@@ -634,7 +635,7 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
   Piece pieces[9];
   int count = 0;
   RectF r = d.rect;
-  if (d.angle == 0 && d.mode == DrawMode::Simple && sprite.valid() && sprite.source()->isSvg()) {
+  if (d.angle == 0 && d.rasterScale == 1 && d.mode == DrawMode::Simple && sprite.valid() && sprite.source()->isSvg()) {
     // Show the raster pixel for pixel: the snapped size differs from the rect by < 2 %.
     r.x = std::round(r.x + (r.w - rasterW) / 2);
     r.y = std::round(r.y + (r.h - rasterH) / 2);

@@ -37,6 +37,9 @@ struct ImageDraw {
   float fillAmount = 1;
   bool fillClockwise = true;
   float sliceScale = 1;        // screen pixels per sprite pixel for nine-slice borders
+  // The raster is made this many times smaller than shown and stretched: a scale
+  // animation draws one raster at its resting size instead of one per frame.
+  float rasterScale = 1;
 };
 
 struct TextDraw {

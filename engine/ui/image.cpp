@@ -92,6 +92,7 @@ void Image::Draw(const DrawContext& ctx) {
   d.fillAmount = fillAmount_;
   d.fillClockwise = fillClockwise_;
   d.sliceScale = q.pixelsPerUnit / pixelsPerUnitMultiplier_;
+  d.rasterScale = AnimatedScale(ctx);
   ctx.renderer->DrawImage(sprite_, d);
 }
 

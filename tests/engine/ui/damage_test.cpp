@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/dirty.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
@@ -87,6 +88,41 @@ TEST_F(DamageTest, APartlyRedrawnFrameEqualsAFullRedrawPixelForPixel) {
   MarkDirty();  // a frame drawn with nothing changed
   Frame();
   EXPECT_EQ(RenderSystem::renderer()->frameStats().redrawnPixels, 0) << "nothing changed: nothing drawn";
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// A pop-in scales a dialog from small to a little too big and back: its art and text are
+// made once at their resting size and drawn scaled, then made sharp at the size shown
+// once the scale holds still.
+TEST_F(DamageTest, AScaleAnimationDrawsFromRastersAtTheRestingSize) {
+  GameObject* dialog = Item("dialog", nullptr, {600, 400});
+  Picture(dialog, "Images/Engine/panel")->SetType(Image::Type::Sliced);
+  Picture(Item("star", dialog, {150, 150}), "Images/Engine/star");
+  Text* title = Item("title", dialog, {500, 100})->AddComponent<Text>();
+  title->SetText("恭喜过关");
+  title->SetFontSize(60);
+  dialog->rectTransform()->SetLocalScale({0.2f, 0.2f, 1});
+  Frame();
+  const std::uint64_t rasters = Renderer::TotalRasterisations(), glyphs = GlyphAtlas::RasterisedCount();
+  for (int k = 1; k <= 20; ++k) {
+    const float scale = 0.2f + 1.0f * k / 20;
+    dialog->rectTransform()->SetLocalScale({scale, scale, 1});
+    Frame();
+  }
+  EXPECT_LE(Renderer::TotalRasterisations() - rasters, 2u) << "pictures are not rasterised at every size shown";
+  EXPECT_EQ(GlyphAtlas::RasterisedCount() - glyphs, 0u) << "nor glyphs";
+  // Held at 1.2: after a moment it is drawn from rasters at that size.
+  const std::uint64_t held = Renderer::TotalRasterisations();
+  for (int k = 0; k < 25; ++k) {
+    MarkDirty();
+    Frame();
+  }
+  EXPECT_GE(Renderer::TotalRasterisations() - held, 2u) << "panel and star made sharp at the size shown";
 }
 
 }  // namespace
