@@ -700,8 +700,11 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     EllipseFan(r, d.angle, d.rect.x + d.rect.w * d.pivotX, d.rect.y + d.rect.h * d.pivotY, texture,
                texture ? &whole : nullptr, tw, th, vertexColor, impl_->vertices);
-    SDL_RenderGeometry(renderer_, texture, impl_->vertices.data(), static_cast<int>(impl_->vertices.size()),
-                       nullptr, 0);
+    Impl::Op op;
+    op.kind = Impl::Op::Kind::Geometry;
+    op.texture = texture;
+    op.mod = impl_->mod;
+    impl_->Emit(op, impl_->vertices.data(), static_cast<int>(impl_->vertices.size()));
     ++stats_.draws;
     return;
   }
