@@ -61,6 +61,7 @@ TextLayout LayoutText(std::string_view text, const TextLayoutSettings& s) {
   TextLayout layout;
   layout.pixelScale = s.pixelScale;
   layout.fontSize = s.fontSize;
+  layout.glyphGeneration = GlyphAtlas::Generation();
   const float scale = s.pixelScale > 0 ? s.pixelScale : 1.f;
   const FontFamily* family = Fonts::Find(s.fontName);
   if (!family) family = &Fonts::Default();
@@ -215,7 +216,8 @@ TextLayout LayoutText(std::string_view text, const TextLayoutSettings& s) {
 }
 
 const TextLayout& TextLayoutCache::Get(std::string_view text, const TextLayoutSettings& settings) {
-  if (valid_ && settings == settings_ && text == text_) return layout_;
+  if (valid_ && settings == settings_ && text == text_ && layout_.glyphGeneration == GlyphAtlas::Generation())
+    return layout_;
   text_.assign(text);
   settings_ = settings;
   layout_ = LayoutText(text, settings);

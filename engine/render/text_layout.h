@@ -53,6 +53,7 @@ struct TextLayout {
   std::vector<LineBox> lineBoxes;  // shown lines
   int hiddenLines = 0;             // cut off by a vertical truncate
   bool splitsWord = false;         // a word too long for the width was broken inside
+  std::uint64_t glyphGeneration = 0;  // of the glyph atlas its quads point into
 };
 
 TextLayout LayoutText(std::string_view text, const TextLayoutSettings& settings);

@@ -279,7 +279,7 @@ class Runner {
 
   bool WaitFor(const Arg& timeout, const std::string& expected, const std::function<bool()>& done,
                const std::function<std::string()>& found) {
-    double t;
+    double t = 0;
     if (!Number(timeout, t)) return false;
     if (d_.RunUntil(done, t)) return true;
     if (d_.gaveUp()) return GaveUp(expected);

@@ -99,6 +99,7 @@ void Image::Draw(const DrawContext& ctx) {
   d.fillClockwise = fillClockwise_;
   d.sliceScale = q.pixelsPerUnit / pixelsPerUnitMultiplier_;
   d.clipToEllipse = clipToCircle_;
+  d.rasterScale = AnimatedScale(ctx);
   ctx.renderer->DrawImage(sprite_, d);
 }
 

@@ -140,8 +140,10 @@ void Text::Draw(const DrawContext& ctx) {
   const float s = q.pixelsPerUnit;
   if (s <= 0) return;
   // Small scale changes (a pulsing button) reuse the layout, scaled; larger ones lay out
-  // again at the new size so glyphs stay crisp.
-  if (layoutScale_ <= 0 || std::fabs(s / layoutScale_ - 1) > 0.045f) layoutScale_ = s;
+  // again at the new size so glyphs stay crisp. While the scale animates, the layout
+  // stays at the resting size and is drawn scaled.
+  const float wanted = s / AnimatedScale(ctx);
+  if (layoutScale_ <= 0 || std::fabs(wanted / layoutScale_ - 1) > 0.045f) layoutScale_ = wanted;
   const TextLayout& layout = Layout(layoutScale_);
   TextDraw d;
   d.x = q.x;

@@ -200,6 +200,24 @@ TEST_F(RendererTest, ScreenshotWritesAPng) {
   EXPECT_FALSE(r->SaveScreenshot("/nonexistent-dir/x.png"));
 }
 
+TEST(RendererChoice, PhonesAndDesktopsWithAGpuGetTheAcceleratedRenderer) {
+  struct Case {
+    const char* platform;
+    bool dri;
+    RendererPreference expected;
+  };
+  const Case cases[] = {
+      {"Android", false, RendererPreference::Accelerated},  // phones hide /dev/dri from apps
+      {"iOS", false, RendererPreference::Accelerated},
+      {"Windows", false, RendererPreference::Accelerated},
+      {"Mac OS X", false, RendererPreference::Accelerated},
+      {"Linux", true, RendererPreference::Accelerated},
+      {"Linux", false, RendererPreference::Software},  // GL would run on the CPU
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(AutoRendererPreference(c.platform, c.dri), c.expected) << c.platform << " dri=" << c.dri;
+}
+
 TEST(RendererNull, DrawsNothingAndNeverFails) {
   auto r = Renderer::Null(100, 100);
   r->BeginFrame({0, 0, 0, 255});
