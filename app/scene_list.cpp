@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "engine/ui/gallery_scene.h"
+#include "games/fishing/word_fishing_scene.h"
 #include "scenes/choice_book/choice_book_scene.h"
 #include "scenes/log_off/log_off_scene.h"
 #include "quiz/choice_answer/choice_answer_scene.h"
@@ -27,6 +28,7 @@ void RegisterScenes() {
   ScenesScripts::SplashScene::RegisterSplashScene();
   ScenesScripts::SettingScene::RegisterSettingScene();
   ScenesScripts::LogOffScene::RegisterLogOffScene();
+  ScenesScripts::WordFishingScene::RegisterWordFishingScene();
 }
 
 }  // namespace wordtrail
