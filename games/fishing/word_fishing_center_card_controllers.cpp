@@ -45,6 +45,17 @@ void WordFishingCenterCardParentHorizontalController::Start() {
     Tools::LogManager::LogError("HorizontalLayoutGroup or RectTransform is not assigned.");
     return;
   }
+  Spread();
+}
+
+void WordFishingCenterCardParentHorizontalController::LateUpdate() {
+  if (spreadWidth_ < 0 || !horizontalLayoutRectTransform) return;
+  if (horizontalLayoutRectTransform->rect().width != spreadWidth_) Spread();
+}
+
+void WordFishingCenterCardParentHorizontalController::Spread() {
+  if (!horizontalLayoutGroup || !horizontalLayoutRectTransform) return;
+  spreadWidth_ = horizontalLayoutRectTransform->rect().width;
   std::vector<engine::GameObject*> slots;
   for (engine::GameObject* child : horizontalLayoutRectTransform->gameObject()->children())
     if (child->activeSelf()) slots.push_back(child);

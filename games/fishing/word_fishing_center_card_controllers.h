@@ -34,8 +34,14 @@ class WordFishingCenterCardParentHorizontalController : public engine::Component
   engine::Ref<engine::HorizontalLayoutGroup> horizontalLayoutGroup;
   engine::Ref<engine::RectTransform> horizontalLayoutRectTransform;
 
-  // Spreads the slots evenly with equal margins.
+  // Spreads the slots evenly with equal margins; again only if the row's width changes
+  // (a window resized or a phone turned).
   void Start() override;
+  void LateUpdate() override;
+
+ private:
+  void Spread();
+  float spreadWidth_ = -1;
 };
 
 class WordFishingCenterCardLeftShiftController : public engine::Component {

@@ -77,19 +77,19 @@ void BuildSeatPanelParts(GameObject* panel, TableSeatPanelScript* script, const 
 }
 
 GameObject* CreatePauseButtonObject(const GameFrame& frame) {
-  return Sized("pauseButton", frame.topPanel, {0, 0.5f}, {50 + kTopButtonSize + 40 + 115, 0}, {230, 124});
+  return Sized("pauseButton", frame.topPanel, {0, 0.5f}, {50 + kTopButtonSize + 30 + 105, 0}, {210, 120});
 }
 
 void BuildTableTopBarParts(const GameFrame& frame, GameObject* pauseObj, TableTopPanelController* top,
                            const TableTopBarOptions& options) {
   top->pauseButton = MakeButton(pauseObj, "Images/Table/pause_button", true);
-  GameObject* image = Sized("pauseContinueImage", pauseObj, {0, 0.5f}, {58, 4}, {64, 64});
+  GameObject* image = Sized("pauseContinueImage", pauseObj, {0, 0.5f}, {52, 4}, {60, 60});
   top->pauseSprite = engine::Resources::LoadSprite("Images/Table/pause");
   top->continueSprite = engine::Resources::LoadSprite("Images/Table/continue");
   top->pauseContinueImage = AddImage(image, "Images/Table/pause");
   top->pauseContinueImage->SetRaycastTarget(false);
-  engine::Text* caption = AddText(Anchored("pauseButtonText", pauseObj, {0, 0}, {1, 1}, {92, 8}, {-16, 0}),
-                                  TableTopPanelController::RunningCaption, 50, engine::Color::white(),
+  engine::Text* caption = AddText(Anchored("pauseButtonText", pauseObj, {0, 0}, {1, 1}, {84, 8}, {-12, 0}),
+                                  TableTopPanelController::RunningCaption, 48, engine::Color::white(),
                                   TextAnchor::MiddleCenter, true);
   caption->SetOutlineColor(engine::Color::FromBytes(21, 101, 192));
   caption->SetOutlineWidth(3);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "games/fishing/word_fishing_card_play.h"
 #include "games/fishing/word_fishing_center_slots.h"
@@ -52,8 +53,6 @@ class FishingServiceTest : public quiz_test::QuizServiceTest {
   static bool ResultShown() {
     return WordFishingGameOverDialogController::Instance && WordFishingGameOverDialogController::Instance->IsShowing();
   }
-  static engine::GameObject* Row() { return engine::testing::HeadlessDriver{}.Find("centerCardParent"); }
-
   // The cards the centre slots show, left to right.
   std::vector<WordFishingData> SlotCards() const {
     namespace Slots = ScenesScripts::WordFishingScene::Controllers::CenterSlots;
@@ -64,9 +63,19 @@ class FishingServiceTest : public quiz_test::QuizServiceTest {
     return cards;
   }
 
+  // The same moment at the phone, wide phone, 16:9 and 4:3 sizes ("name_WxH.png").
   void Shot(const std::string& name) {
-    const auto path = client_test::ScreenshotFolder() / (name + ".png");
-    ASSERT_TRUE(driver.SaveScreenshot(path.string())) << path;
+    const int width = engine::Screen::width, height = engine::Screen::height;
+    for (auto [w, h] : {std::pair{1266, 585}, {2532, 1170}, {1920, 1080}, {2048, 1536}}) {
+      engine::Screen::width = w;
+      engine::Screen::height = h;
+      driver.Step(0);
+      const auto path = client_test::ScreenshotFolder() / (name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+      ASSERT_TRUE(driver.SaveScreenshot(path.string())) << path;
+    }
+    engine::Screen::width = width;
+    engine::Screen::height = height;
+    driver.Step(0);
   }
 };
 
