@@ -84,6 +84,7 @@ GameObject* CreateWordFishingPlayCard() {
   card->cardImage->SetRaycastTarget(false);
   card->translateText = AddText(Anchored("translateText", meaning, {0, 0}, {1, 1}, {10, 66}, {-10, -136}), "", 38,
                                 WordFishingColorUtils::CardUnselectedTextColor, TextAnchor::MiddleCenter, true);
+  card->translateText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
 
   // Five coin marks in a row on the bottom strip.
   GameObject* marks = Anchored("scoreGroupPanelRectTransform", front, {0, 0}, {1, 0}, {10, 12}, {-10, 58});

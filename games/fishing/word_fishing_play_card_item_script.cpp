@@ -76,6 +76,7 @@ void WordFishingPlayCardItemScript::SetData(const WordFishingData& data) {
       Show(frontTransform, true);
       Show(meaningWordTransform, true);
       if (translateText) translateText->SetText(data.GetAllMeaning());
+      FitText(translateText.get(), 38, 22);
       ShowScorePanel(data.score);
       if (cardImage) {
         cardImage->SetSprite(defaultBlueSprite);

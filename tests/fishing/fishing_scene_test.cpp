@@ -3,6 +3,7 @@
 // empty level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/rect_transform.h"
@@ -52,6 +53,9 @@ class FishingSceneTest : public FishingServiceTest {
     EXPECT_LE(Table()->centerDeckCardList.size(), 5u);
     const auto slots = SlotCards();
     ASSERT_EQ(slots.size(), Table()->centerDeckCardList.size());
+    namespace Slots = ScenesScripts::WordFishingScene::Controllers::CenterSlots;
+    for (std::size_t k = 0; k < slots.size(); ++k)
+      EXPECT_TRUE(Slots::CardIn(Slots::Slot(driver.Find("centerCardParent"), static_cast<int>(k)))) << "packed left";
     for (std::size_t k = 0; k < slots.size(); ++k) EXPECT_TRUE(SameCard(slots[k], Table()->centerDeckCardList[k])) << k;
     const auto hand = Hand()->Cards();
     ASSERT_EQ(hand.size(), 5u);
@@ -165,25 +169,36 @@ TEST_F(FishingSceneTest, AFishedPairMovesToThePairAreaAndItsCoinsFlyToTheSeat) {
   Table()->wordFishingPlayerHandDataList[0].wordFishingDataList[0] = other;
   Hand()->CardAt(0)->SetData(other);
   const std::size_t rowBefore = Table()->centerDeckCardList.size();
-  const int expected = target.score + 3;
+  int expected = 0;  // the best pair the row offers (another copy of the word may be worth more)
+  for (const auto& card : Table()->centerDeckCardList) expected = std::max(expected, other.isMatched(card).score);
 
   ASSERT_TRUE(TapCard(0));
   ASSERT_TRUE(TapCard(0));
   engine::GameObject* leftParent = driver.Find("matchedCardLeftParent");
   engine::GameObject* rightParent = driver.Find("matchedCardRightParent");
-  ASSERT_TRUE(Until([&] { return leftParent->children().size() == 2 && rightParent->children().size() == 2; }, 5));
+  using ItemScripts::WordFishing::WordFishingPlayCardItemScript;
+  auto newest = [](engine::GameObject* parent) {
+    return parent->children().size() < 2 ? nullptr
+                                         : parent->children().back()->GetComponent<WordFishingPlayCardItemScript>();
+  };
+  // An earlier pair of a computer seat may still be there; wait for this one.
+  ASSERT_TRUE(Until(
+      [&] {
+        auto* mine = newest(other.isWordOrMeaning ? leftParent : rightParent);
+        return mine && SameCard(mine->wordFishingData, other);
+      },
+      5));
   // The coin marks leave the cards for the user's seat.
   auto coinsFlying = [&] {
     for (int k = 1; engine::GameObject* mark = driver.Find("scorePanel1", k); ++k)
       if (mark->parent()->name == "wordFishingPlayerHeadName0") return true;
     return false;
   };
-  ASSERT_TRUE(Until(coinsFlying, 3));
+  ASSERT_TRUE(Until(coinsFlying, 5));
   driver.Advance(0.2);
   Shot("fishing_pair_coins");
-  using ItemScripts::WordFishing::WordFishingPlayCardItemScript;
-  auto* wordCard = leftParent->children().back()->GetComponent<WordFishingPlayCardItemScript>();
-  auto* meaningCard = rightParent->children().back()->GetComponent<WordFishingPlayCardItemScript>();
+  auto* wordCard = newest(leftParent);
+  auto* meaningCard = newest(rightParent);
   ASSERT_TRUE(wordCard && meaningCard);
   EXPECT_TRUE(wordCard->wordFishingData.isWordOrMeaning);
   EXPECT_FALSE(meaningCard->wordFishingData.isWordOrMeaning);
