@@ -82,9 +82,8 @@ GameObject* CreateWordFishingPlayCard() {
   GameObject* picture = Sized("cardImage", meaning, {0.5f, 1}, {0, -74}, {150, 112});
   card->cardImage = AddImage(picture, Art("picture_blue"));
   card->cardImage->SetRaycastTarget(false);
-  card->translateText = AddText(Anchored("translateText", meaning, {0, 0}, {1, 1}, {10, 66}, {-10, -136}), "", 38,
+  card->translateText = AddText(Anchored("translateText", meaning, {0, 0}, {1, 1}, {8, 60}, {-8, -130}), "", 38,
                                 WordFishingColorUtils::CardUnselectedTextColor, TextAnchor::MiddleCenter, true);
-  card->translateText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
 
   // Five coin marks in a row on the bottom strip.
   GameObject* marks = Anchored("scoreGroupPanelRectTransform", front, {0, 0}, {1, 0}, {10, 12}, {-10, 58});

@@ -23,11 +23,12 @@ void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
   if (obj) obj->SetActive(shown);
 }
 
-// Long words and meanings shrink until they fit the card's width (never below `least`).
-void FitText(engine::Text* text, int largest, int least) {
+// Long words and meanings shrink until they fit the card's width in `lines` lines
+// (never below `least`); a wrapped line loses a little to its break.
+void FitText(engine::Text* text, int largest, int least, int lines = 1) {
   if (!text) return;
   const engine::RectTransform* box = text->gameObject()->rectTransform();
-  const float width = box ? box->rect().width : 0;
+  const float width = box ? box->rect().width * (lines > 1 ? lines * 0.9f : 1.f) : 0;
   text->SetFontSize(largest);
   if (width <= 0) return;
   const float wanted = text->preferredWidth();
@@ -76,7 +77,7 @@ void WordFishingPlayCardItemScript::SetData(const WordFishingData& data) {
       Show(frontTransform, true);
       Show(meaningWordTransform, true);
       if (translateText) translateText->SetText(data.GetAllMeaning());
-      FitText(translateText.get(), 38, 22);
+      FitText(translateText.get(), 38, 24, 2);
       ShowScorePanel(data.score);
       if (cardImage) {
         cardImage->SetSprite(defaultBlueSprite);

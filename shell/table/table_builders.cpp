@@ -23,6 +23,8 @@ namespace {
 constexpr engine::Color kNameColor = engine::Color::FromBytes(78, 52, 46);
 constexpr engine::Color kCountColor = engine::Color::FromBytes(230, 81, 0);
 constexpr engine::Color kHeaderColor = engine::Color::FromBytes(121, 85, 72);
+// Above the table's cards, below the instructions and dialogs.
+constexpr int kPauseCanvasOrder = 300;
 
 ProgressBarController* BuildCountdownBar(GameObject* panel) {
   GameObject* bar = Anchored("progressBar", panel, {0, 0}, {1, 0}, {180, 14}, {-24, 40});
@@ -100,8 +102,10 @@ void BuildTableTopBarParts(const GameFrame& frame, GameObject* pauseObj, TableTo
   top->pausedCaption = options.pausedCaption;
   top->instructionsText = options.instructionsText;
 
-  // Over the whole table, below the top bar: it swallows taps while the game is paused.
-  GameObject* mask = Filling("pausePanel", frame.content);
+  // Over the whole table (its cards draw on canvases of their own), below the top bar:
+  // it swallows taps while the game is paused.
+  GameObject* canvas = DialogLook::CreateCanvas("TablePauseCanvas", kPauseCanvasOrder);
+  GameObject* mask = Anchored("pausePanel", canvas, {0, 0}, {1, 1}, {0, 0}, {0, -kTopPanelHeight});
   AddImage(mask, "Images/Table/pause_mask");
   GameObject* board = Sized("pauseBoard", mask, {0.5f, 0.5f}, {0, 0}, {640, 200});
   AddImage(board, "Images/Table/seat_bg", true)->SetRaycastTarget(false);
@@ -133,14 +137,17 @@ void BuildTableResultDialogParts(GameObject* root, TableResultDialogController* 
   GameObject* rows = Sized("gameResultPanel", card, {0.5f, 0.5f}, {0, -20}, {1220, 520});
   for (int k = 0; k < kTableSeatCount; ++k) {
     GameObject* row = Sized("resultItem", rows, {0.5f, 1}, {0, -65 - k * 130.f}, {1220, 116});
-    AddImage(row, "Images/Table/result_row", true)->SetRaycastTarget(false);
+    engine::Image* background = AddImage(row, "Images/Table/result_row", true);
+    background->SetRaycastTarget(false);
     TableResultRowController* item = addRow(row);
+    item->rowImage = background;
+    item->normalRowSprite = engine::Resources::LoadSprite("Images/Table/result_row");
+    item->selfRowSprite = engine::Resources::LoadSprite("Images/Table/result_row_self");
     item->rankText = CreateLabel("rankText", row, "", 56, {200, 100}, {columns[0], 0}, kCountColor, true);
     item->nickNameText = CreateLabel("nickNameText", row, "", 48, {420, 100}, {columns[1], 0}, kNameColor, true);
     item->countText =
         CreateLabel(options.countTextName, row, "", 54, {220, 100}, {columns[2], 0}, kCountColor, true);
-    GameObject* gem = CreatePicture("rewardCoinImage", row, "gem", {70, 70}, {columns[3] - 60, 0});
-    (void)gem;
+    CreatePicture("rewardCoinImage", row, "gem", {70, 70}, {columns[3] - 60, 0});
     item->rewardCoinText = CreateLabel("rewardCoinText", row, "", 54, {160, 100}, {columns[3] + 40, 0},
                                        kCountColor, true);
   }

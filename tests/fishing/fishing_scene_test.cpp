@@ -299,6 +299,7 @@ TEST_F(FishingSceneTest, ARefusedReportIsOfferedAgainAndCountedOnce) {
   EXPECT_EQ(Table()->GetHumanPlayerHandGemsSuccess().first, drawn);
   EXPECT_EQ(Now().gainGems, before.gainGems + drawn);
   EXPECT_EQ(ServiceGame(GameCodeEnum::dcdjb)->totalPlayCount, playsBefore + 1);
+  driver.Advance(2.5);  // the failure toast has gone
   Shot("fishing_result");
 }
 
