@@ -69,6 +69,7 @@ TEST_F(FishingSceneTest, AutoplayGameRunsFromTheDealToTheResultAndReportsIt) {
   const int playsBefore = ServiceGame(GameCodeEnum::dcdjb)->totalPlayCount;
   Open(true);
   ASSERT_TRUE(Dealt()) << LastToast();
+  Shot("fishing_deal");
   EXPECT_EQ(SlotCards().size(), 3u);
   EXPECT_EQ(SeatScore(0), "0");
 
@@ -266,7 +267,7 @@ TEST_F(FishingSceneTest, PauseFreezesCountdownsAndFlightsAndTapsDoNothing) {
   EXPECT_NE(positions(), frozen);
 }
 
-TEST_F(FishingSceneTest, BackAsksFirstAndThenLeavesForTheGameMenu) {
+TEST_F(FishingSceneTest, BackAsksFirstAndThenLeavesForTheGameMenuEvenWhilePaused) {
   Open(false);
   ASSERT_TRUE(Dealt()) << LastToast();
   ASSERT_TRUE(driver.Tap(driver.Find("backButton")));
@@ -275,6 +276,8 @@ TEST_F(FishingSceneTest, BackAsksFirstAndThenLeavesForTheGameMenu) {
   ASSERT_TRUE(driver.Tap(driver.FindByText("取消返回")));
   driver.Step();
   EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "WordFishingScene");
+  ASSERT_TRUE(driver.Tap(driver.Find("pauseButton")));
+  driver.Step();
   ASSERT_TRUE(driver.Tap(driver.Find("backButton")));
   driver.Step();
   ASSERT_TRUE(driver.Tap(driver.FindByText("确定返回")));
