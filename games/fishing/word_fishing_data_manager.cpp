@@ -57,9 +57,7 @@ std::vector<Data::WordFishingData> WordFishingLoadDataManager::LoadWordDataFromS
 
 void WordFishingLoadDataManager::LoadAllData(
     const std::function<void(std::vector<Data::WordFishingData>)>& completeCallback) {
-  const std::vector<ScenesScripts::PublicServer::ElementPtr> none;
-  auto pile = Data::WordFishingTableData::BuildPile(SceneData::LevelData ? SceneData::LevelData->elements : none,
-                                                    numberToExtract, copyNum);
+  auto pile = Data::WordFishingTableData::BuildPile(LoadWordDataFromStaticData(), numberToExtract, copyNum);
   if (completeCallback) completeCallback(std::move(pile));
 }
 

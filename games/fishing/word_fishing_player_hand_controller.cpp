@@ -54,8 +54,7 @@ void WordFishingPlayerHandController::AddCard(const Data::WordFishingData& wordF
   engine::GameObject* obj = pool ? pool->GetPooledObject(Tools::ObjectPoolTag::WordFishingPlayCardPrefab) : nullptr;
   auto* card = obj ? obj->GetComponent<WordFishingPlayCardItemScript>() : nullptr;
   if (!card) return;
-  obj->SetParent(gameObject(), false);
-  obj->SetSiblingIndex(static_cast<int>(gameObject()->children().size()) - 1);
+  obj->SetParent(gameObject(), false);  // the last child
   card->ResetLayout();
   card->SetData(wordFishingData);
   UpdateSpacing();

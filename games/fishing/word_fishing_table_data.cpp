@@ -20,11 +20,8 @@ WordFishingData WordFishingTableData::CardOf(const ScenesScripts::PublicServer::
   return card;
 }
 
-std::vector<WordFishingData> WordFishingTableData::BuildPile(
-    const std::vector<ScenesScripts::PublicServer::ElementPtr>& elements, int numberToExtract, int copyNum) {
-  std::vector<WordFishingData> cards;
-  for (const auto& element : elements)
-    if (element) cards.push_back(CardOf(*element));
+std::vector<WordFishingData> WordFishingTableData::BuildPile(const std::vector<WordFishingData>& cards,
+                                                           int numberToExtract, int copyNum) {
   const std::vector<WordFishingData> entries = ListUtils::ExtractData(cards, numberToExtract);
   std::vector<WordFishingData> deck;
   for (bool isWord : {true, false}) {

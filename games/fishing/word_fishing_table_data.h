@@ -26,10 +26,11 @@ struct WordFishingTableData {
   int cardPointer = 0;
   int currentPlayerIndex = 0;
 
-  // The pile of a level: `numberToExtract` entries (ListUtils.ExtractData), their word
-  // sides then their meaning sides, that deck `copyNum` times, shuffled.
-  static std::vector<WordFishingData> BuildPile(const std::vector<ScenesScripts::PublicServer::ElementPtr>& elements,
-                                                int numberToExtract, int copyNum);
+  // The pile of a level's cards (one per word): `numberToExtract` entries
+  // (ListUtils.ExtractData), their word sides then their meaning sides, that deck
+  // `copyNum` times, shuffled.
+  static std::vector<WordFishingData> BuildPile(const std::vector<WordFishingData>& cards, int numberToExtract,
+                                                int copyNum);
   static WordFishingData CardOf(const ScenesScripts::PublicServer::Element& element);
 
   // A copy of the next pile card with a new value of 1 to 5 coins; the pile is

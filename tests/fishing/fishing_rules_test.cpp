@@ -20,19 +20,20 @@ using Data::WordFishingData;
 using Data::WordFishingPlayerHandData;
 using Data::WordFishingTableData;
 using ScenesScripts::PublicServer::Element;
-using ScenesScripts::PublicServer::ElementPtr;
 
-std::vector<ElementPtr> Elements(int n) {
-  std::vector<ElementPtr> elements;
+// One card per word of a level of n words, as the level's elements make them.
+std::vector<WordFishingData> Elements(int n) {
+  std::vector<WordFishingData> cards;
   for (int k = 0; k < n; ++k) {
-    auto e = std::make_shared<Element>();
-    e->elementEn = "word" + std::to_string(k);
-    e->meaningZhEasy = "词" + std::to_string(k);
-    e->partOfSpeech = "n.";
-    e->voiceEn = "en" + std::to_string(k);
-    elements.push_back(e);
+    Element e;
+    e.elementEn = "word" + std::to_string(k);
+    e.meaningZhEasy = "词" + std::to_string(k);
+    e.partOfSpeech = "n.";
+    e.voiceEn = "en" + std::to_string(k);
+    e.image = "pic" + std::to_string(k);
+    cards.push_back(WordFishingTableData::CardOf(e));
   }
-  return elements;
+  return cards;
 }
 
 WordFishingData Card(const std::string& word, bool isWord, int score, const std::string& meaning = "") {
@@ -58,6 +59,7 @@ TEST(FishingPile, FifteenEntriesAsWordAndMeaningSidesWhateverTheLevelSize) {
       EXPECT_EQ(card.cardType, card.isWordOrMeaning ? WordFishingCardType::WORD : WordFishingCardType::MEANING);
       (card.isWordOrMeaning ? words : meanings)[card.word]++;
       EXPECT_EQ(card.GetAllMeaning(), "n." + card.meaning);
+      EXPECT_EQ(card.imageUrl, "pic" + card.word.substr(4));
     }
     EXPECT_EQ(words, meanings) << "every entry gives one card of each side";
     EXPECT_EQ(static_cast<int>(words.size()), c.distinct) << c.words;
