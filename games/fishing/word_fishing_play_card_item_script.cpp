@@ -24,16 +24,40 @@ void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
 }
 
 // Long words and meanings shrink until they fit the card's width in `lines` lines
-// (never below `least`); a wrapped line loses a little to its break.
-void FitText(engine::Text* text, int largest, int least, int lines = 1) {
-  if (!text) return;
+// (never below `least`); a wrapped line loses a little to its break. False when even
+// the least size does not fit.
+bool FitText(engine::Text* text, int largest, int least, int lines = 1) {
+  if (!text) return true;
   const engine::RectTransform* box = text->gameObject()->rectTransform();
   const float width = box ? box->rect().width * (lines > 1 ? lines * 0.9f : 1.f) : 0;
   text->SetFontSize(largest);
-  if (width <= 0) return;
+  if (width <= 0) return true;
   const float wanted = text->preferredWidth();
-  if (wanted <= width) return;
-  text->SetFontSize(std::max(least, static_cast<int>(largest * width / wanted)));
+  if (wanted <= width) return true;
+  const int size = static_cast<int>(largest * width / wanted);
+  text->SetFontSize(std::max(least, size));
+  return size >= least;
+}
+
+// Wrapped text shrinks until all its lines fit the box's height.
+void FitHeight(engine::Text* text, int largest, int least) {
+  if (!text) return;
+  const engine::RectTransform* box = text->gameObject()->rectTransform();
+  const float height = box ? box->rect().height : 0;
+  for (int size = largest; size >= least; size -= 2) {
+    text->SetFontSize(size);
+    if (height <= 0 || text->preferredHeight() <= height) return;
+  }
+}
+
+// A meaning too long for two lines gets most of the card: the picture shrinks to a strip.
+void SetMeaningRoom(engine::Image* picture, engine::Text* text, bool compact) {
+  if (picture) {
+    engine::RectTransform* rect = picture->gameObject()->rectTransform();
+    rect->SetSizeDelta({compact ? 96.f : 150.f, compact ? 58.f : 112.f});
+    rect->SetAnchoredPosition({0, compact ? -42.f : -74.f});
+  }
+  if (text) text->gameObject()->rectTransform()->SetOffsetMax({-8, compact ? -76.f : -130.f});
 }
 
 }  // namespace
@@ -77,7 +101,11 @@ void WordFishingPlayCardItemScript::SetData(const WordFishingData& data) {
       Show(frontTransform, true);
       Show(meaningWordTransform, true);
       if (translateText) translateText->SetText(data.GetAllMeaning());
-      FitText(translateText.get(), 38, 24, 2);
+      SetMeaningRoom(cardImage.get(), translateText.get(), false);
+      if (!FitText(translateText.get(), 38, 30, 2)) {
+        SetMeaningRoom(cardImage.get(), translateText.get(), true);
+        FitHeight(translateText.get(), 32, 22);
+      }
       ShowScorePanel(data.score);
       if (cardImage) {
         cardImage->SetSprite(defaultBlueSprite);

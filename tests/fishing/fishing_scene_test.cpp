@@ -175,6 +175,8 @@ TEST_F(FishingSceneTest, AFishedPairMovesToThePairAreaAndItsCoinsFlyToTheSeat) {
 
   ASSERT_TRUE(TapCard(0));
   ASSERT_TRUE(TapCard(0));
+  ASSERT_FALSE(UsersTurn()) << "played";
+  ASSERT_TRUE(SameCard(Table()->centerDeckCardList.back(), other));
   engine::GameObject* leftParent = driver.Find("matchedCardLeftParent");
   engine::GameObject* rightParent = driver.Find("matchedCardRightParent");
   using ItemScripts::WordFishing::WordFishingPlayCardItemScript;
