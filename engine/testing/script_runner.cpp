@@ -287,7 +287,7 @@ class Runner {
   bool Execute(const Command& c) {
     const auto& a = c.args;
     if (c.name == "wait") {
-      double s;
+      double s = 0;
       if (!Number(a[0], s)) return false;
       if (!d_.Advance(s)) return GaveUp(a[0].text + " s of game time");
       return true;

@@ -9,6 +9,10 @@
 #include "quiz/choice_answer/choice_answer_panel_controller.h"
 #include "quiz/choice_answer/choice_answer_scene.h"
 #include "quiz/word_scan/word_scan_scene.h"
+#include "quiz/word_spell/word_spell_answer_game_manager.h"
+#include "quiz/word_spell/word_spell_panel_controller.h"
+#include "quiz/word_spell/word_spell_scene.h"
+#include "engine/core/screen.h"
 #include "shell/dialogs/show_win_dialog_manager.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
@@ -73,6 +77,76 @@ TEST_F(QuizScreenshotsTest, MeaningChoiceQuestionAnswersAndResult) {
   Tap("nextButton");
   ASSERT_TRUE(Until([] { return ScenesScripts::Public::ShowWinDialogManager::Instance->IsShowing(); }));
   Shot("choice_answer_result");
+}
+
+// The spelling quiz at the phone, 16:9 and 4:3 sizes: a new word, two pieces picked,
+// a wrong answer and the result.
+TEST_F(QuizScreenshotsTest, SpellingQuizAtEveryScreenShape) {
+  using ScenesScripts::WordSpellScene::Controllers::WordSpellPanelController;
+  using ScenesScripts::WordSpellScene::Manager::WordSpellAnswerGameManager;
+  ScenesScripts::WordSpellScene::RegisterWordSpellScene();
+  ChooseGame(GameCodeEnum::pxfb);
+  PrefsUtils::SetPreference<bool>(PrefsKey::WordSpellIsShowInstrumentKey, true);
+  auto tapTile = [&](int tile) {
+    auto* widget = WordSpellPanelController::Instance->spellingRowView->TileAt(tile);
+    ASSERT_TRUE(widget && driver.Tap(widget->gameObject()));
+    driver.Step();
+  };
+  auto spellRight = [&] {
+    const auto& row = WordSpellPanelController::Instance->spellingRowView->row();
+    for (const auto& blank : row.blanks()) {
+      if (blank->isFill) continue;
+      for (int t = 0; t < row.TileCount(); ++t) {
+        if (row.tiles()[t].picked || row.tiles()[t].text != blank->rightLetter) continue;
+        tapTile(t);
+        break;
+      }
+    }
+  };
+  struct Size {
+    int width, height;
+  } sizes[] = {{1266, 585}, {2532, 1170}, {1920, 1080}, {2048, 1536}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(size.width);
+    engine::Screen::width = size.width;
+    engine::Screen::height = size.height;
+    const std::string suffix = "_" + std::to_string(size.width) + "x" + std::to_string(size.height);
+    Tools::ListUtils::random.seed(5);
+    LoadScene("WordSpellScene");
+    Shot("word_spell_start" + suffix);
+    tapTile(0);
+    tapTile(1);
+    Shot("word_spell_picking" + suffix);
+    auto* panel = WordSpellPanelController::Instance;
+    const auto& row = panel->spellingRowView->row();
+    while (!row.AreAllFilled()) {
+      int free = 0;
+      while (row.tiles()[free].picked) ++free;
+      tapTile(free);
+    }
+    Tap("confirmButton");
+    Shot("word_spell_wrong" + suffix);
+    auto& queue = WordSpellAnswerGameManager::Instance->needShowWordSpellAnswerWordDatas;
+    for (int guard = 0; !queue.empty() && guard < 100; ++guard) {
+      Tap("nextButton");
+      spellRight();
+      Tap("confirmButton");
+    }
+    Shot("word_spell_last" + suffix);
+    Tap("nextButton");
+    ASSERT_TRUE(Until([] { return ScenesScripts::Public::ShowWinDialogManager::Instance->IsShowing(); }));
+    Shot("word_spell_result" + suffix);
+  }
+  engine::Screen::width = 1266;
+  engine::Screen::height = 585;
+
+  // A phrase: spaces given, each word cut into syllables, the tiles in two lines.
+  auto& elements = ToolsProject::SceneData::LevelData->elements;
+  elements.resize(1);
+  elements.front()->elementEn = "good afternoon";
+  LoadScene("WordSpellScene");
+  tapTile(0);
+  Shot("word_spell_phrase");
 }
 
 }  // namespace
