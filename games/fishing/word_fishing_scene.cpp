@@ -56,7 +56,7 @@ std::vector<engine::Ref<WordFishingPlayerHeadNameScript>> BuildSeats(GameObject*
   for (int k = 0; k < ScenesScripts::Public::kTableSeatCount; ++k) {
     auto* seat = ScenesScripts::Public::BuildSeatPanel<WordFishingPlayerHeadNameScript>(
         seats, "wordFishingPlayerHeadName" + std::to_string(k), {0.125f + 0.25f * k, 0.5f}, {0, 0},
-        {.countTextName = "scoreNumText", .countImageName = "scoreImageRectTransform"});
+        {.size = {380, 176}, .countTextName = "scoreNumText", .countImageName = "scoreImageRectTransform"});
     list.emplace_back(seat);
     names->seatPanelScriptList.emplace_back(seat);
     bars->progressBarControllerList.emplace_back(seat->gameObject()->GetComponentInChildren<ScenesScripts::Public::ProgressBarController>());

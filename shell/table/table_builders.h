@@ -20,7 +20,7 @@
 namespace ScenesScripts::Public {
 
 struct TableSeatPanelOptions {
-  engine::Vec2 size{380, 176};
+  engine::Vec2 size{470, 176};
   std::string countTextName = "countText";
   std::string countImageName = "countImage";
   std::string countIcon = "Images/Table/coin";
