@@ -47,13 +47,14 @@ void WordFishingBaseCardPlay::AddMultipleCards(int numberOfCards,
                                                std::function<void(std::vector<Data::WordFishingData>)> onComplete) {
   WordFishingDataManager* table = WordFishingDataManager::Instance;
   auto drawn = std::make_shared<std::vector<Data::WordFishingData>>();
+  // Each step holds the next one weakly, so a draw cut off by leaving the scene frees itself.
   auto step = std::make_shared<std::function<void(int)>>();
+  std::weak_ptr<std::function<void(int)>> self = step;
   auto* host = hostComponent;
-  *step = [table, drawn, step, host, onComplete = std::move(onComplete)](int left) {
+  *step = [table, drawn, self, host, onComplete = std::move(onComplete)](int left) {
     if (left <= 0 || !table) {
-      Tools::DelayUtils::WaitForSeconds(host, kAfterDrawWait, [drawn, onComplete, step] {
+      Tools::DelayUtils::WaitForSeconds(host, kAfterDrawWait, [drawn, onComplete] {
         if (onComplete) onComplete(*drawn);
-        *step = {};  // ends the self-reference
       });
       return;
     }
@@ -61,10 +62,11 @@ void WordFishingBaseCardPlay::AddMultipleCards(int numberOfCards,
     table->GetCurrentPlayerWordFishingDataList().push_back(card);
     drawn->push_back(card);
     const int seat = table->currentPlayerIndex;
-    auto arrived = [step, left, seat, card] {
+    auto next = self.lock();
+    auto arrived = [next, left, seat, card] {
       if (seat == 0 && WordFishingPlayerHandController::Instance)
         WordFishingPlayerHandController::Instance->AddCard(card);
-      if (*step) (*step)(left - 1);
+      if (next && *next) (*next)(left - 1);
     };
     if (WordFishingAllPlayerMoveToHandController::Instance) {
       WordFishingAllPlayerMoveToHandController::Instance->MoveToHand(seat, arrived);
