@@ -25,6 +25,7 @@ struct CommandLine {
   std::optional<int> monkey;               // --monkey N: N random input events
   std::optional<double> fixedDt;           // --fixed-dt SECONDS: virtual clock step
   std::optional<unsigned> seed;            // --seed N: random seed
+  float safeArea[4] = {0, 0, 0, 0};        // --safe-area L,T,R,B: pretend notch insets (pixels)
   bool help = false;
 };
 

@@ -13,6 +13,10 @@ find_package(PkgConfig REQUIRED)
 # cpp-httplib's pkg-config entry carries the compile definitions it was built with.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET GLOBAL libsecret-1)
+# Linux only: the audio output silences ALSA's own error printing.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET GLOBAL alsa)
+endif()
 if(WORDTRAIL_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)

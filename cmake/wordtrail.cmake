@@ -44,10 +44,13 @@ function(wordtrail_add_test name)
     WORDTRAIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     WORDTRAIL_BINARY_DIR="${PROJECT_BINARY_DIR}")
   wordtrail_warnings(${name})
+  # The drivers are set by running each test through `cmake -E env`: discovery writes an
+  # ENVIRONMENT property out again split at its ';', which left only the first variable.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;WORDTRAIL_TEST=1")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;WORDTRAIL_TEST=1")
+    DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # wordtrail_add_bench(NAME SOURCES ... LIBS ...): one Google Benchmark program.

@@ -5,8 +5,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -22,6 +25,7 @@
 #include "engine/input/input.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/renderer.h"
+#include "engine/render/utf8.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
@@ -206,11 +210,31 @@ void BM_RenderSoftware(benchmark::State& state) {
   BuildScene();
   for (int i = 0; i < 3; ++i) MainLoop::RunFrame(1.f / 60);  // first draw rasterises
   SteadyCounters counters;
-  for (auto _ : state) RenderSystem::DrawFrame();
+  // The whole screen each time: software frames otherwise redraw only what changed.
+  for (auto _ : state) {
+    RenderSystem::renderer()->RedrawAllNextFrame();
+    RenderSystem::DrawFrame();
+  }
   counters.Report(state);
   state.counters["draws"] = RenderSystem::renderer()->frameStats().draws;
 }
 BENCHMARK(BM_RenderSoftware)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A drawn frame in which only the moving pictures changed: the area they cover is drawn.
+void BM_RenderMovingPictures(benchmark::State& state) {
+  Fresh();
+  BuildScene();
+  for (int i = 0; i < 3; ++i) MainLoop::RunFrame(1.f / 60);
+  SteadyCounters counters;
+  double redrawn = 0;
+  for (auto _ : state) {
+    MainLoop::RunFrame(1.f / 60);
+    redrawn += RenderSystem::renderer()->frameStats().redrawnPixels;
+  }
+  counters.Report(state);
+  state.counters["redrawn%"] = 100 * redrawn / static_cast<double>(state.iterations()) / (1266.0 * 585.0);
+}
+BENCHMARK(BM_RenderMovingPictures)->Unit(benchmark::kMillisecond);
 
 void BM_IdleFrame(benchmark::State& state) {
   Fresh();
@@ -227,6 +251,96 @@ void BM_IdleFrame(benchmark::State& state) {
   state.counters["idle"] = idle ? 1 : 0;
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
+// The worst frame of a dialog's first pop-in (scale 0.2 -> 1.2 -> 1.0 over 30 frames):
+// its art and texts are new, so every size shown would be rasterised afresh unless the
+// animation draws them from rasters made at their resting size.
+void BM_FirstPopIn(benchmark::State& state) {
+  Fresh();
+  GameObject* canvasObj = GameObject::CreateUI("Canvas");
+  canvasObj->AddComponent<Canvas>();
+  canvasObj->AddComponent<CanvasScaler>();
+  MainLoop::RunFrame(1.f / 60);
+  double worst = 0;
+  for (auto _ : state) {
+    GameObject* dialog = GameObject::CreateUI("dialog", canvasObj);
+    dialog->rectTransform()->SetSizeDelta({1400, 900});
+    Image* panel = dialog->AddComponent<Image>();
+    panel->SetSprite(Resources::LoadSprite("Images/Engine/panel"));
+    panel->SetType(Image::Type::Sliced);
+    GameObject* star = GameObject::CreateUI("star", dialog);
+    star->rectTransform()->SetSizeDelta({300, 300});
+    star->rectTransform()->SetAnchoredPosition({0, 200});
+    star->AddComponent<Image>()->SetSprite(Resources::LoadSprite("Images/Engine/star"));
+    const char* const lines[] = {"恭喜过关！", "获得宝石十二颗", "继续挑战下一关吧"};
+    for (int i = 0; i < 3; ++i) {
+      GameObject* o = GameObject::CreateUI("dialogText", dialog);
+      o->rectTransform()->SetSizeDelta({1200, 120});
+      o->rectTransform()->SetAnchoredPosition({0, -40.f - i * 130});
+      Text* t = o->AddComponent<Text>();
+      t->SetText(lines[i]);
+      t->SetFontSize(72);
+      t->SetAlignment(TextAnchor::MiddleCenter);
+    }
+    for (int k = 0; k < 30; ++k) {
+      const float scale = k < 20 ? 0.2f + 1.0f * k / 19 : 1.2f - 0.2f * (k - 19) / 10;
+      dialog->rectTransform()->SetLocalScale({scale, scale, 1});
+      const auto start = std::chrono::steady_clock::now();
+      MainLoop::RunFrame(1.f / 60);
+      worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  state.counters["worst frame ms"] = worst;
+}
+BENCHMARK(BM_FirstPopIn)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Resident memory over 300 scene loads, each with new texts (3000 different ideographs
+// in all, at varied sizes) and art at new sizes: the glyph and raster budgets keep it
+// flat once they are full.
+long ResidentKiB() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * 4;
+}
+
+void BM_SceneLoadsMemory(benchmark::State& state) {
+  Fresh();
+  const Sprite art[] = {Resources::LoadSprite("Images/Engine/tile"), Resources::LoadSprite("Images/Engine/ball"),
+                        Resources::LoadSprite("Images/Engine/star")};
+  long afterHundred = 0, afterTwoHundred = 0, afterThreeHundred = 0;
+  for (auto _ : state) {
+    for (int load = 0; load < 300; ++load) {
+      MainLoop::Reset();
+      GameObject* canvasObj = GameObject::CreateUI("Canvas");
+      canvasObj->AddComponent<Canvas>();
+      canvasObj->AddComponent<CanvasScaler>();
+      for (int i = 0; i < 30; ++i) {
+        GameObject* o = GameObject::CreateUI("label", canvasObj);
+        o->rectTransform()->SetSizeDelta({800, 120});
+        o->rectTransform()->SetAnchoredPosition({-600.f + (i % 3) * 600, -500.f + (i / 3) * 100});
+        std::u32string line;
+        for (int k = 0; k < 10; ++k) line += static_cast<char32_t>(0x4E00 + (load * 300 + i * 10 + k) % 3000);
+        Text* t = o->AddComponent<Text>();
+        t->SetText(utf8::Encode(line));
+        t->SetFontSize(30 + (load % 5) * 10);
+        GameObject* pic = GameObject::CreateUI("picture", canvasObj);
+        pic->rectTransform()->SetSizeDelta({40.f + load % 150 + i, 40.f + load % 150 + i});
+        pic->AddComponent<Image>()->SetSprite(art[i % 3]);
+      }
+      MainLoop::RunFrame(1.f / 60);
+      if (load == 99) afterHundred = ResidentKiB();
+      if (load == 199) afterTwoHundred = ResidentKiB();
+    }
+    afterThreeHundred = ResidentKiB();
+  }
+  state.counters["RSS@100 MiB"] = afterHundred / 1024.0;
+  state.counters["RSS@200 MiB"] = afterTwoHundred / 1024.0;
+  state.counters["RSS@300 MiB"] = afterThreeHundred / 1024.0;
+}
+BENCHMARK(BM_SceneLoadsMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Where an idle frame's time goes: the layout pass, the canvas walk, a ray-cast.
 void BM_IdleBreakdown(benchmark::State& state) {

@@ -32,27 +32,25 @@ AudioClipPtr AudioClip::FromMemory(std::span<const std::byte> bytes, std::string
   AudioClipPtr clip(new AudioClip());
   clip->name = std::move(name);
   clip->type = probe->type;
-
-  if (AudioOutput::Open() == AudioOutput::Mode::Device) {
-    auto stream = bytes.subspan(probe->offset);
-    SDL_RWops* rw = SDL_RWFromConstMem(stream.data(), static_cast<int>(stream.size()));
-    clip->chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!clip->chunk_) {
-      Log::Warning("Audio: cannot decode " + clip->name + ": " + Mix_GetError());
-      return nullptr;
-    }
-    int frameBytes = AudioOutput::Channels() * AudioOutput::BytesPerSample();
-    clip->frequency = AudioOutput::Frequency();
-    clip->channels = AudioOutput::Channels();
-    clip->samples = static_cast<int>(clip->chunk_->alen / frameBytes);
-  } else {
-    // Nothing to mix into: keep only what the headers say.
-    clip->frequency = probe->frequency;
-    clip->channels = probe->channels;
-    clip->samples = static_cast<int>(probe->seconds * probe->frequency);
-  }
+  clip->frequency = probe->frequency;
+  clip->channels = probe->channels;
+  clip->samples = static_cast<int>(probe->seconds * probe->frequency);
   clip->length = clip->frequency > 0 ? static_cast<float>(clip->samples) / clip->frequency : 0;
+  auto stream = bytes.subspan(probe->offset);
+  clip->encoded_.assign(stream.begin(), stream.end());
   return clip;
+}
+
+Mix_Chunk* AudioClip::chunk() const {
+  if (chunk_ || decodeFailed_ || AudioOutput::GetMode() != AudioOutput::Mode::Device) return chunk_;
+  SDL_RWops* rw = SDL_RWFromConstMem(encoded_.data(), static_cast<int>(encoded_.size()));
+  chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (!chunk_) {
+    decodeFailed_ = true;
+    Log::Warning("Audio: cannot decode " + name + ": " + Mix_GetError());
+  }
+  std::vector<std::byte>().swap(encoded_);  // the samples are all that is needed now
+  return chunk_;
 }
 
 // The output holds every clip that a voice plays, so none is freed while sounding.

@@ -1,9 +1,12 @@
 #pragma once
-// A decoded sound, ready to play on any number of sources at once.
+// A sound, ready to play on any number of sources at once. Its samples are decoded when
+// it first plays on a device, so loading sounds opens no audio device and a silent
+// screen costs no mixing.
 #include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_type.h"
 
@@ -16,9 +19,9 @@ using AudioClipPtr = std::shared_ptr<AudioClip>;
 
 class AudioClip {
  public:
-  // Decodes a whole file or buffer (format found from the bytes; `hint` widens the
-  // search, see ProbeAudio). Opens the audio output on first use. Returns null for a
-  // missing file or bytes that are not a sound we can decode; never throws.
+  // Reads a whole file or buffer (format and length found from the bytes; `hint` widens
+  // the search, see ProbeAudio). Returns null for a missing file or bytes that are not a
+  // sound we can read; never throws.
   static AudioClipPtr Load(const std::string& path, AudioType hint = AudioType::Unknown);
   static AudioClipPtr FromMemory(std::span<const std::byte> bytes, std::string name,
                                  AudioType hint = AudioType::Unknown);
@@ -30,15 +33,19 @@ class AudioClip {
   std::string name;
   AudioType type = AudioType::Unknown;
   float length = 0;   // seconds
-  int frequency = 0;  // of the decoded samples
+  int frequency = 0;  // of the sound as stored
   int channels = 0;
   int samples = 0;    // per channel
 
-  Mix_Chunk* chunk() const { return chunk_; }  // null while the output is silent
+  // The samples in the device's format, decoded on the first call while the output plays
+  // to a device; null while it is silent or when the bytes do not decode (logged once).
+  Mix_Chunk* chunk() const;
 
  private:
   AudioClip() = default;
-  Mix_Chunk* chunk_ = nullptr;
+  mutable Mix_Chunk* chunk_ = nullptr;
+  mutable std::vector<std::byte> encoded_;  // until decoded
+  mutable bool decodeFailed_ = false;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/audio/music_output.h"
+#include "engine/audio/quiet_alsa.h"
 #include "engine/core/frame_hooks.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -23,7 +24,6 @@ constexpr int kSilentChannels = 2;
 struct State {
   Mode mode = Mode::Closed;
   bool ownsSdlAudio = false;
-  bool forcedDriver = false;
   int frequency = kSilentFrequency;
   int channels = kSilentChannels;
   int bytesPerSample = 2;
@@ -55,11 +55,8 @@ bool TryOpenDevice() {
   return true;
 }
 
-bool InitSdlAudio(const char* driver) {
-  if (driver) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-    state.forcedDriver = true;
-  }
+bool InitSdlAudio() {
+  audio_detail::QuietAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   state.ownsSdlAudio = true;
   return true;
@@ -68,8 +65,6 @@ bool InitSdlAudio(const char* driver) {
 void QuitSdlAudio() {
   if (state.ownsSdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   state.ownsSdlAudio = false;
-  if (state.forcedDriver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next Open tries the device again
-  state.forcedDriver = false;
 }
 
 void ResetVoices() {
@@ -110,21 +105,17 @@ Mode Open() {
   if (state.mode != Mode::Closed) return state.mode;
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
   AddFrameHook();
-  if (InitSdlAudio(nullptr) && TryOpenDevice()) {
+  if (InitSdlAudio() && TryOpenDevice()) {
     state.mode = Mode::Device;
     return state.mode;
   }
-  std::string reason = SDL_GetError();
-  QuitSdlAudio();
-  if (InitSdlAudio("dummy") && TryOpenDevice()) {
-    Log::Warning("Audio: no output device (" + reason + "), playing to the dummy driver");
-    state.mode = Mode::Device;
-    return state.mode;
-  }
-  Log::Warning("Audio: cannot open any output (" + std::string(SDL_GetError()) +
-               "), sound is silent");
+  // No device: voices run silently on the audio clock, with no mixing thread at all
+  // (SDL's dummy driver would wake a thread for every buffer of nothing).
   QuitSdlAudio();
   OpenSilent();
+  static bool told = false;
+  if (!told) Log::Warning("no audio device; sound is off");
+  told = true;
   return state.mode;
 }
 

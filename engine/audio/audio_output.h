@@ -1,7 +1,7 @@
 #pragma once
-// The one sound output of the process (SDL2_mixer). Opens on the system's device, falls
-// back to SDL's dummy driver when there is none, and to a silent mode when even that
-// fails: clips still decode there and voices run for their length on the audio clock.
+// The one sound output of the process (SDL2_mixer), opened on first use. Opens on the
+// system's device; without one it says so once in the log and runs silent: clips still
+// decode there and voices run for their length on the audio clock.
 #include <cstdint>
 
 #include "engine/audio/audio_clip.h"

@@ -53,17 +53,18 @@ MusicTrackPtr MusicTrack::FromMemory(std::span<const std::byte> bytes, std::stri
   track->length = static_cast<float>(probe->seconds);
   auto stream = bytes.subspan(probe->offset);
   track->bytes_.assign(stream.begin(), stream.end());
-  if (AudioOutput::Open() == AudioOutput::Mode::Device) {
-    SDL_RWops* rw = SDL_RWFromConstMem(track->bytes_.data(), static_cast<int>(track->bytes_.size()));
-    track->music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
-    if (!track->music_) {
-      Log::Warning("Audio: cannot decode " + track->name + ": " + Mix_GetError());
-      return nullptr;
-    }
-    double duration = Mix_MusicDuration(track->music_);
-    if (duration > 0) track->length = static_cast<float>(duration);
-  }
   return track;
+}
+
+_Mix_Music* MusicTrack::music() const {
+  if (music_ || decodeFailed_ || AudioOutput::GetMode() != AudioOutput::Mode::Device) return music_;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+  music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+  if (!music_) {
+    decodeFailed_ = true;
+    Log::Warning("Audio: cannot decode " + name + ": " + Mix_GetError());
+  }
+  return music_;
 }
 
 MusicTrack::~MusicTrack() {

@@ -31,12 +31,15 @@ class MusicTrack {
   AudioType type = AudioType::Unknown;
   float length = 0;  // seconds
 
-  _Mix_Music* music() const { return music_; }  // null while the output is silent
+  // The stream on the device, opened on the first call while the output plays to a
+  // device; null while it is silent or when the bytes do not decode (logged once).
+  _Mix_Music* music() const;
 
  private:
   MusicTrack() = default;
   std::vector<std::byte> bytes_;  // the stream reads from here while playing
-  _Mix_Music* music_ = nullptr;
+  mutable _Mix_Music* music_ = nullptr;
+  mutable bool decodeFailed_ = false;
 };
 
 namespace MusicOutput {

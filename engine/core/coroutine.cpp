@@ -247,7 +247,7 @@ void Step() {
 
 bool ResumedLastStep() { return sched().resumed; }
 
-double SecondsUntilNextDue() {
+double SecondsUntilNextDue(double predicatePoll) {
   double best = -1;
   auto consider = [&](double v) {
     if (v < 0) v = 0;
@@ -257,8 +257,8 @@ double SecondsUntilNextDue() {
     if (s->done) continue;
     switch (s->kind) {
       case WaitKind::None:
-      case WaitKind::NextFrame:
-      case WaitKind::Predicate: consider(0); break;
+      case WaitKind::NextFrame: consider(0); break;
+      case WaitKind::Predicate: consider(predicatePoll); break;
       case WaitKind::ScaledSeconds:
         if (Time::timeScale > 0) consider((s->until - Time::time) / Time::timeScale);
         break;

@@ -165,9 +165,10 @@ void StopAll(Component* host);
 void Step();
 // True if any routine resumed during the last Step().
 bool ResumedLastStep();
-// Seconds of real time until the earliest routine becomes due; 0 if one is due every
-// frame (NextFrame, WaitUntil); negative if none is waiting on time.
-double SecondsUntilNextDue();
+// Seconds of real time until the earliest routine becomes due; 0 if one is due next
+// frame (NextFrame, a fired signal); `predicatePoll` while a WaitUntil is pending (it
+// is polled at that rate); negative if none is waiting on time.
+double SecondsUntilNextDue(double predicatePoll = 0);
 int Count();
 void Clear();  // destroys every routine (engine reset)
 }  // namespace Routines

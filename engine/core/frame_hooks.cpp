@@ -20,14 +20,19 @@ int Add(FrameHook hook) {
   return entry->id;
 }
 
+int& detail::WalkDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+void detail::DropRemoved() {
+  std::erase_if(Hooks(), [](const std::shared_ptr<HookEntry>& h) { return h->removed; });
+}
+
 void Remove(int id) {
-  auto& hooks = detail::Hooks();
-  for (auto it = hooks.begin(); it != hooks.end(); ++it)
-    if ((*it)->id == id) {
-      (*it)->removed = true;
-      hooks.erase(it);
-      return;
-    }
+  for (auto& h : detail::Hooks())
+    if (h->id == id) h->removed = true;
+  if (detail::WalkDepth() == 0) detail::DropRemoved();
 }
 
 bool AnyBusy() {

@@ -97,7 +97,12 @@ void GameObject::RefreshActiveInHierarchy() {
       World::Deactivate(c);
     if (activeInHierarchy_ != now) return;  // a callback flipped us back; it handled the rest
   }
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActiveInHierarchy();
+  if (children_.empty()) return;
+  // Over a snapshot: an OnDisable or OnEnable may move a child away (it was refreshed
+  // against its new parent then) and must not make the walk skip its sibling.
+  const std::vector<GameObject*> kids = children_;
+  for (GameObject* child : kids)
+    if (child->parent_ == this) child->RefreshActiveInHierarchy();
 }
 
 static std::vector<GameObject*>& SiblingsOf(GameObject* parent) {
@@ -106,6 +111,9 @@ static std::vector<GameObject*>& SiblingsOf(GameObject* parent) {
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
+  // A destroying object goes with its tree: moving it out (a pool taking it back in
+  // OnDestroy) would leave a half-destroyed object in the scene.
+  if (IsDestroying()) return;
   if (newParent && newParent->IsChildOf(this)) {
     Log::Error("Cannot make '" + name + "' a child of its own descendant '" + newParent->name + "'");
     return;
@@ -135,6 +143,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     transform_->SetPosition(worldPos);
   }
   MarkDirty();
+  // Moved under a destroying parent: it is deleted with it, so it ends with it too.
+  if (parent_ && parent_->IsDestroying()) detail::MarkDestroying(this);
   RefreshActiveInHierarchy();
 }
 
@@ -424,22 +434,36 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::DestroyObjectNow(GameObject* obj) {
-  // Callbacks first, parents before children, while the tree is still whole.
-  obj->Walk([](GameObject* o) {
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      if (c->enableNotified_) {
-        c->enableNotified_ = false;
-        SafeCall("OnDisable", o, [&] { c->OnDisable(); });
+  // Callbacks first, parents before children, while the tree is still whole. The walk
+  // goes over a snapshot of the subtree; objects a callback moved into it are picked up
+  // by the next round, and the flags make each callback run once.
+  std::vector<GameObject*> doomed;
+  for (int round = 0; round < 16; ++round) {
+    doomed.clear();
+    obj->Walk([&](GameObject* o) {
+      doomed.push_back(o);
+      return true;
+    });
+    bool called = false;
+    for (GameObject* o : doomed) {
+      if (!o->IsChildOf(obj)) continue;
+      for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->enableNotified_) {
+          c->enableNotified_ = false;
+          called = true;
+          SafeCall("OnDisable", o, [&] { c->OnDisable(); });
+        }
+        if (c->awoken_) {
+          c->awoken_ = false;  // OnDestroy once
+          called = true;
+          SafeCall("OnDestroy", o, [&] { c->OnDestroy(); });
+        }
+        Routines::StopAll(c);
       }
-      if (c->awoken_) {
-        c->awoken_ = false;  // OnDestroy once
-        SafeCall("OnDestroy", o, [&] { c->OnDestroy(); });
-      }
-      Routines::StopAll(c);
     }
-    return true;
-  });
+    if (!called) break;
+  }
   auto& sib = SiblingsOf(obj->parent_);
   auto it = std::find(sib.begin(), sib.end(), obj);
   if (it != sib.end()) sib.erase(it);

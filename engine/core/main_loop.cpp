@@ -234,7 +234,9 @@ void SetDrawingEnabled(bool enabled) { loop().drawing = enabled; }
 bool drawingEnabled() { return loop().drawing; }
 bool LastFrameIdle() { return loop().lastIdle; }
 
-double IdleWaitSeconds() { return Routines::SecondsUntilNextDue(); }
+// A pending WaitUntil is polled at the frame cap, never faster: nothing else would wake
+// the loop when its condition turns true.
+double IdleWaitSeconds() { return Routines::SecondsUntilNextDue(1.0 / std::max(loop().maxFps > 0 ? loop().maxFps : 60, 1)); }
 
 void Reset() {
   LoopState& s = loop();

@@ -60,7 +60,8 @@ void SetDrawingEnabled(bool enabled);
 bool drawingEnabled();
 // Nothing happened in the last frame: no dirty mark, input, routine resume or busy hook.
 bool LastFrameIdle();
-// Real seconds the loop may sleep after an idle frame (negative: until an event).
+// Real seconds the loop may sleep after an idle frame (negative: until an event); a
+// pending WaitUntil makes it one frame at the frame cap.
 double IdleWaitSeconds();
 // Destroys every object and routine, resets time, scenes and input (tests, driver).
 void Reset();

@@ -16,6 +16,7 @@ using physics_detail::World;
 
 void Rigidbody2D::OnEnable() { World::Get().AddBody(this); }
 void Rigidbody2D::OnDisable() { World::Get().RemoveBody(this); }
+Rigidbody2D::~Rigidbody2D() { World::Get().RemoveBody(this); }
 
 void Rigidbody2D::ApplySettings() {
   if (!body_) return;

@@ -71,6 +71,7 @@ class Rigidbody2D : public Component {
   void WakeUp();
   void Sleep();
 
+  ~Rigidbody2D() override;
   void OnEnable() override;
   void OnDisable() override;
 

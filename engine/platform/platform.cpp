@@ -4,11 +4,13 @@
 #include <sys/utsname.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <optional>
 #include <random>
 
+#include "engine/core/dirty.h"
 #include "engine/core/log.h"
 #include "engine/core/main_loop.h"
 #include "engine/storage/atomic_file.h"
@@ -221,7 +223,20 @@ void SetOpenURLHandler(std::function<bool(const std::string&)> handler) { S().op
 void SetQuitHandler(std::function<void()> handler) { S().quit = std::move(handler); }
 void SetVibrateHandler(std::function<void(long)> handler) { S().vibrate = std::move(handler); }
 
-void ResetForTests() { S() = State{}; }
+ScreenInsets SafeAreaInsets() { return Screen::safeArea; }
+
+void SetSafeAreaInsets(ScreenInsets insets) {
+  auto clean = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.f; };
+  insets = {clean(insets.left), clean(insets.top), clean(insets.right), clean(insets.bottom)};
+  if (insets == Screen::safeArea) return;
+  Screen::safeArea = insets;
+  MarkDirty();
+}
+
+void ResetForTests() {
+  S() = State{};
+  Screen::safeArea = {};
+}
 
 }  // namespace Platform
 }  // namespace engine

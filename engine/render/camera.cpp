@@ -34,6 +34,7 @@ void Camera::OnDisable() {
   std::erase(Enabled(), this);
   MarkDirty();
 }
+Camera::~Camera() { std::erase(Enabled(), this); }
 
 float Camera::pixelsPerUnit() const { return static_cast<float>(Screen::height) / (2 * orthographicSize_); }
 

@@ -34,6 +34,7 @@ class Camera : public Component {
   void SnapToTarget();
 
   void Awake() override;
+  ~Camera() override;
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;

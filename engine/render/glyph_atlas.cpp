@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kPageSize = 512;  // small pages keep per-colour copies (software renderer) cheap
 constexpr int kPadding = 1;
+constexpr std::size_t kMaxPages = 16;  // 16 MiB of glyphs: a few thousand at text sizes
 
 struct AtlasState {
   std::vector<AtlasPage> pages;
@@ -21,13 +22,38 @@ struct AtlasState {
   std::map<std::string, bool> failed;
   std::uint64_t rasterised = 0;
   std::uint64_t nextPageId = 1;
+  std::uint64_t frame = 1;
+  std::uint64_t generation = 0;
+  int current = -1;  // the page new glyphs go to
 };
+
 
 // Never destroyed: the pages live as long as the process, and glyphs may still be
 // looked up while other statics are torn down.
 AtlasState& State() {
   static AtlasState* state = new AtlasState;
   return *state;
+}
+
+// Empties the page drawn longest ago, if one was not drawn in the last frame; -1 if none.
+int ReuseOldestPage() {
+  AtlasState& s = State();
+  int oldest = -1;
+  for (std::size_t i = 0; i < s.pages.size(); ++i)
+    if (s.pages[i].lastDrawn + 1 < s.frame &&
+        (oldest < 0 || s.pages[i].lastDrawn < s.pages[static_cast<std::size_t>(oldest)].lastDrawn))
+      oldest = static_cast<int>(i);
+  if (oldest < 0) return -1;
+  AtlasPage& p = s.pages[static_cast<std::size_t>(oldest)];
+  for (auto& [key, face] : s.faces) face->ForgetPage(oldest);
+  SDL_FillRect(p.pixels, nullptr, 0x00FFFFFF);
+  p.shelfX = p.shelfY = p.shelfHeight = 0;
+  p.id = s.nextPageId++;
+  p.lastDrawn = s.frame;  // its new glyphs are about to be drawn
+  ++p.version;
+  ++s.generation;
+  s.current = oldest;
+  return oldest;
 }
 
 // Finds room for a w × h bitmap, opening a new page when the last one is full.
@@ -37,15 +63,15 @@ bool Allocate(int w, int h, int& page, int& x, int& y) {
   h += kPadding;
   if (w > kPageSize || h > kPageSize) return false;
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (!s.pages.empty()) {
-      AtlasPage& p = s.pages.back();
+    if (s.current >= 0) {
+      AtlasPage& p = s.pages[static_cast<std::size_t>(s.current)];
       if (p.shelfX + w > kPageSize) {
         p.shelfY += p.shelfHeight;
         p.shelfX = 0;
         p.shelfHeight = 0;
       }
       if (p.shelfY + h <= kPageSize) {
-        page = static_cast<int>(s.pages.size()) - 1;
+        page = s.current;
         x = p.shelfX;
         y = p.shelfY;
         p.shelfX += w;
@@ -53,12 +79,15 @@ bool Allocate(int w, int h, int& page, int& x, int& y) {
         return true;
       }
     }
+    if (s.pages.size() >= kMaxPages && ReuseOldestPage() >= 0) continue;
     AtlasPage fresh;
     fresh.pixels = SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!fresh.pixels) return false;
     SDL_FillRect(fresh.pixels, nullptr, 0x00FFFFFF);
     fresh.id = s.nextPageId++;
+    fresh.lastDrawn = s.frame;
     s.pages.push_back(fresh);
+    s.current = static_cast<int>(s.pages.size()) - 1;
   }
   return false;
 }
@@ -75,6 +104,10 @@ GlyphFace::GlyphFace(TTF_Font* font, int outline, bool syntheticBold) : font_(fo
 }
 
 GlyphFace::~GlyphFace() { TTF_CloseFont(font_); }
+
+void GlyphFace::ForgetPage(int page) {
+  std::erase_if(glyphs_, [page](const auto& item) { return item.second.page == page; });
+}
 
 bool GlyphFace::Has(char32_t cp) {
   auto it = provided_.find(cp);
@@ -146,12 +179,20 @@ GlyphFace* Face(const FontFace& face, int pixelSize, int outline) {
 
 const std::vector<AtlasPage>& Pages() { return State().pages; }
 std::uint64_t RasterisedCount() { return State().rasterised; }
+void BeginFrame() { ++State().frame; }
+void MarkDrawn(int page) {
+  AtlasState& s = State();
+  if (page >= 0 && page < static_cast<int>(s.pages.size())) s.pages[static_cast<std::size_t>(page)].lastDrawn = s.frame;
+}
+std::uint64_t Generation() { return State().generation; }
+std::size_t PageBytes() { return State().pages.size() * std::size_t{kPageSize} * kPageSize * 4; }
 
 void Shutdown() {
   AtlasState& s = State();
   s.faces.clear();
   for (AtlasPage& p : s.pages) SDL_FreeSurface(p.pixels);
   s.pages.clear();
+  s.current = -1;
   s.failed.clear();
 }
 

@@ -20,6 +20,7 @@ struct AtlasPage {
   std::uint64_t version = 0;      // bumped on every change, so textures know to re-upload
   int shelfX = 0, shelfY = 0, shelfHeight = 0;
   std::uint64_t id = 0;
+  std::uint64_t lastDrawn = 0;    // the atlas frame it was last drawn in
 };
 
 struct Glyph {
@@ -42,6 +43,8 @@ class GlyphFace {
   int descent() const { return descent_; }  // positive, below the baseline
   int lineSkip() const { return lineSkip_; }
   int outline() const { return outline_; }
+  // Forgets the glyphs on `page` (it is being given to other glyphs).
+  void ForgetPage(int page);
 
  private:
   Glyph Rasterise(char32_t cp);
@@ -59,6 +62,12 @@ GlyphFace* Face(const FontFace& face, int pixelSize, int outline = 0);
 const std::vector<AtlasPage>& Pages();
 // Glyph bitmaps rasterised since start; a steady frame adds none.
 std::uint64_t RasterisedCount();
+// The pages stay under a budget: past it, the page drawn longest ago is emptied and
+// reused. Layouts made before that are stale and are made again (see Generation).
+void BeginFrame();           // the renderer starts drawing a frame
+void MarkDrawn(int page);    // a glyph of `page` is drawn in this frame
+std::uint64_t Generation();  // changes whenever a page is reused
+std::size_t PageBytes();
 void Shutdown();
 }  // namespace GlyphAtlas
 

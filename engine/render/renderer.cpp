@@ -19,13 +19,9 @@ namespace {
 
 std::atomic<std::uint64_t> g_rasterisations{0};
 
-bool MachineHasGpu() {
-#ifdef __linux__
+bool LinuxHasDriDevices() {
   std::error_code ec;
   return std::filesystem::exists("/dev/dri", ec) && !std::filesystem::is_empty("/dev/dri", ec);
-#else
-  return true;
-#endif
 }
 
 // An "accelerated" GL renderer on Mesa's CPU rasteriser costs several times the CPU of
@@ -77,7 +73,57 @@ struct Renderer::Impl {
   bool clipEmpty = false;
   std::vector<SDL_Vertex> vertices;
 
+  // The frame is recorded as a list of draw operations and drawn at EndFrame. Software
+  // targets keep their image, so there only the screen area where this frame's list
+  // differs from the last one is drawn again (and presented).
+  struct Op {
+    enum class Kind : std::uint8_t { Copy, CopyRotated, Fill, Geometry };
+    Kind kind = Kind::Copy;
+    bool opaque = false;   // copied without blending
+    bool clipped = false;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    float angle = 0;
+    SDL_FPoint centre{};
+    Rgba mod;              // colour and alpha modulation, or the fill colour
+    SDL_Rect clip{};
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    SDL_Rect bounds{};     // screen pixels it may touch
+    bool operator==(const Op& o) const;
+  };
+  struct Frame {
+    std::vector<Op> ops;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    Rgba clear;
+    int width = 0, height = 0;
+    std::uint64_t epoch = 0;
+    void Reset() {
+      ops.clear();
+      vertices.clear();
+      indices.clear();
+    }
+  };
+  Frame current, previous;
+  bool retained = false;     // the target keeps its pixels between frames
+  bool haveImage = false;    // `previous` is what the target shows
+  std::uint64_t epoch = 0;   // bumped when texture space handed out earlier changes meaning
+  Rgba mod;                  // modulation for the next texture operation
+  bool recording = false;    // between BeginFrame and EndFrame
+  std::vector<SDL_Texture*> retired;  // replaced during the frame; freed after it is drawn
+  void ReleaseRetired() {
+    for (SDL_Texture* t : retired) SDL_DestroyTexture(t);
+    retired.clear();
+    atlas.ReleaseRetired();
+  }
+
+  void Emit(Op op, const SDL_Vertex* v = nullptr, int nv = 0, const int* idx = nullptr, int ni = 0);
+  SDL_Rect Damage(int width, int height) const;
+  void Replay(SDL_Renderer* r, const SDL_Rect& area, bool whole) const;
+
   ~Impl() {
+    ReleaseRetired();
     for (GlyphTexture& g : glyphTextures) {
       if (g.texture) SDL_DestroyTexture(g.texture);
     }
@@ -88,6 +134,182 @@ struct Renderer::Impl {
   // The glyph page drawn in one colour; null when no copy can be made (use colour mod).
   SDL_Texture* Coloured(SDL_Renderer* r, int pageIndex, const AtlasPage& page, std::uint32_t rgb, int& uploads);
 };
+
+namespace {
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool SameFRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+         a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
+         a.color.b == b.color.b && a.color.a == b.color.a;
+}
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect out{};
+  if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
+  return out;
+}
+SDL_Rect Unite(const SDL_Rect& a, const SDL_Rect& b) {
+  if (Empty(a)) return b;
+  if (Empty(b)) return a;
+  SDL_Rect out{};
+  SDL_UnionRect(&a, &b, &out);
+  return out;
+}
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+// Whole pixels around a float rect, with a pixel to spare for the blitters' rounding.
+SDL_Rect Around(float x0, float y0, float x1, float y1) {
+  const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+  return {left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+}
+}  // namespace
+
+bool Renderer::Impl::Op::operator==(const Op& o) const {
+  return kind == o.kind && opaque == o.opaque && clipped == o.clipped && texture == o.texture &&
+         SameRect(src, o.src) && SameFRect(dst, o.dst) && angle == o.angle && centre.x == o.centre.x &&
+         centre.y == o.centre.y && mod.r == o.mod.r && mod.g == o.mod.g && mod.b == o.mod.b && mod.a == o.mod.a &&
+         (!clipped || SameRect(clip, o.clip)) && vertexCount == o.vertexCount && indexCount == o.indexCount;
+}
+
+void Renderer::Impl::Emit(Op op, const SDL_Vertex* v, int nv, const int* idx, int ni) {
+  op.clipped = !clips.empty();
+  if (op.clipped) op.clip = clips.back();
+  switch (op.kind) {
+    case Op::Kind::Copy:
+    case Op::Kind::Fill: op.bounds = Around(op.dst.x, op.dst.y, op.dst.x + op.dst.w, op.dst.y + op.dst.h); break;
+    case Op::Kind::CopyRotated: {
+      const float c = std::cos(op.angle * static_cast<float>(M_PI) / 180), s = std::sin(op.angle * static_cast<float>(M_PI) / 180);
+      const float px = op.dst.x + op.centre.x, py = op.dst.y + op.centre.y;
+      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+      for (int k = 0; k < 4; ++k) {
+        const float x = (k & 1 ? op.dst.x + op.dst.w : op.dst.x) - px, y = (k & 2 ? op.dst.y + op.dst.h : op.dst.y) - py;
+        const float rx = px + x * c - y * s, ry = py + x * s + y * c;
+        x0 = std::min(x0, rx), y0 = std::min(y0, ry), x1 = std::max(x1, rx), y1 = std::max(y1, ry);
+      }
+      op.bounds = Around(x0, y0, x1, y1);
+      break;
+    }
+    case Op::Kind::Geometry: {
+      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+      for (int k = 0; k < nv; ++k) {
+        x0 = std::min(x0, v[k].position.x), y0 = std::min(y0, v[k].position.y);
+        x1 = std::max(x1, v[k].position.x), y1 = std::max(y1, v[k].position.y);
+      }
+      op.bounds = nv > 0 ? Around(x0, y0, x1, y1) : SDL_Rect{0, 0, 0, 0};
+      op.firstVertex = static_cast<int>(current.vertices.size());
+      op.vertexCount = nv;
+      op.firstIndex = static_cast<int>(current.indices.size());
+      op.indexCount = ni;
+      current.vertices.insert(current.vertices.end(), v, v + nv);
+      if (idx) current.indices.insert(current.indices.end(), idx, idx + ni);
+      break;
+    }
+  }
+  if (op.clipped) op.bounds = Intersect(op.bounds, op.clip);
+  if (Empty(op.bounds)) return;
+  current.ops.push_back(op);
+}
+
+// The area where the current list draws differently from the previous one: the ops
+// that differ (found past the common start and end of both lists) in both frames.
+SDL_Rect Renderer::Impl::Damage(int width, int height) const {
+  const std::vector<Op>& a = previous.ops;
+  const std::vector<Op>& b = current.ops;
+  auto same = [&](const Op& x, const Op& y) {
+    if (!(x == y)) return false;
+    for (int k = 0; k < x.vertexCount; ++k)
+      if (!SameVertex(previous.vertices[static_cast<std::size_t>(x.firstVertex + k)],
+                      current.vertices[static_cast<std::size_t>(y.firstVertex + k)]))
+        return false;
+    for (int k = 0; k < x.indexCount; ++k)
+      if (previous.indices[static_cast<std::size_t>(x.firstIndex + k)] !=
+          current.indices[static_cast<std::size_t>(y.firstIndex + k)])
+        return false;
+    return true;
+  };
+  std::size_t start = 0;
+  while (start < a.size() && start < b.size() && same(a[start], b[start])) ++start;
+  std::size_t endA = a.size(), endB = b.size();
+  while (endA > start && endB > start && same(a[endA - 1], b[endB - 1])) --endA, --endB;
+  SDL_Rect damage{0, 0, 0, 0};
+  for (std::size_t i = start; i < endA; ++i) damage = Unite(damage, a[i].bounds);
+  for (std::size_t i = start; i < endB; ++i) damage = Unite(damage, b[i].bounds);
+  if (Empty(damage)) return damage;
+  // Only copies at their own size are unchanged by a clip; stretched, rotated and
+  // triangle draws that reach into the area are redrawn whole, as a full frame draws them.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Op& op : b) {
+      const bool exact = op.kind == Op::Kind::Fill ||
+                         (op.kind == Op::Kind::Copy && static_cast<int>(op.dst.w) == op.src.w &&
+                          static_cast<int>(op.dst.h) == op.src.h);
+      if (exact || Empty(Intersect(op.bounds, damage)) || Contains(damage, op.bounds)) continue;
+      damage = Unite(damage, op.bounds);
+      grew = true;
+    }
+  }
+  return Intersect(damage, {0, 0, width, height});
+}
+
+void Renderer::Impl::Replay(SDL_Renderer* r, const SDL_Rect& area, bool whole) const {
+  const Rgba c = current.clear;
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  if (whole) {
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderClear(r);
+  } else {
+    SDL_RenderSetClipRect(r, &area);
+    SDL_RenderFillRect(r, &area);
+  }
+  SDL_Rect active = area;
+  bool activeClipped = !whole;
+  for (const Op& op : current.ops) {
+    if (!whole && Empty(Intersect(op.bounds, area))) continue;
+    SDL_Rect clip{};
+    bool clipped = true;
+    if (whole) {
+      clipped = op.clipped;
+      clip = op.clip;
+    } else {
+      clip = op.clipped ? Intersect(op.clip, area) : area;
+    }
+    if (clipped != activeClipped || (clipped && !SameRect(clip, active))) {
+      SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+      active = clip;
+      activeClipped = clipped;
+    }
+    switch (op.kind) {
+      case Op::Kind::Copy:
+      case Op::Kind::CopyRotated:
+        SetMod(op.texture, op.mod);
+        SDL_SetTextureBlendMode(op.texture, op.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (op.kind == Op::Kind::Copy)
+          SDL_RenderCopyF(r, op.texture, &op.src, &op.dst);
+        else
+          SDL_RenderCopyExF(r, op.texture, &op.src, &op.dst, op.angle, &op.centre, SDL_FLIP_NONE);
+        break;
+      case Op::Kind::Fill:
+        SDL_SetRenderDrawBlendMode(r, op.mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, op.mod.r, op.mod.g, op.mod.b, op.mod.a);
+        SDL_RenderFillRectF(r, &op.dst);
+        break;
+      case Op::Kind::Geometry:
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        if (op.texture) {
+          SetMod(op.texture, op.mod);
+          SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+        }
+        SDL_RenderGeometry(r, op.texture, current.vertices.data() + op.firstVertex, op.vertexCount,
+                           op.indexCount > 0 ? current.indices.data() + op.firstIndex : nullptr, op.indexCount);
+        break;
+    }
+  }
+  SDL_RenderSetClipRect(r, nullptr);
+}
 
 SDL_Texture* Renderer::Impl::Coloured(SDL_Renderer* r, int pageIndex, const AtlasPage& page, std::uint32_t rgb,
                                       int& uploads) {
@@ -113,9 +335,11 @@ SDL_Texture* Renderer::Impl::Coloured(SDL_Renderer* r, int pageIndex, const Atla
     slot->page = pageIndex;
     slot->rgb = rgb;
     slot->version = 0;
+    ++epoch;  // the texture now holds another page or colour
   }
   if (!slot->texture || slot->pageId != page.id) {
-    if (slot->texture) SDL_DestroyTexture(slot->texture);
+    if (slot->texture) retired.push_back(slot->texture);
+    ++epoch;
     slot->texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page.pixels->w,
                                       page.pixels->h);
     if (!slot->texture) return nullptr;
@@ -147,9 +371,18 @@ RendererPreference RendererPreferenceFromEnvironment() {
   return RendererPreference::Auto;
 }
 
+RendererPreference AutoRendererPreference(std::string_view sdlPlatform, bool hasDriDevices) {
+  // Phones always have a GPU but do not show /dev/dri to apps; a Linux desktop without
+  // DRI devices would only get GL on the CPU.
+  if (sdlPlatform == "Linux") return hasDriDevices ? RendererPreference::Accelerated : RendererPreference::Software;
+  return RendererPreference::Accelerated;
+}
+
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, RendererPreference preference) {
-  if (preference == RendererPreference::Auto)
-    preference = MachineHasGpu() ? RendererPreference::Accelerated : RendererPreference::Software;
+  if (preference == RendererPreference::Auto) {
+    const std::string_view platform = SDL_GetPlatform();
+    preference = AutoRendererPreference(platform, platform == "Linux" && LinuxHasDriDevices());
+  }
   SDL_Renderer* sdl = nullptr;
   if (preference == RendererPreference::Accelerated) {
     sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -176,6 +409,9 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, RendererPrefer
   r->backendName_ = info.name ? info.name : "unknown";
   r->impl_ = std::make_unique<Impl>(sdl);
   r->impl_->bakeColors = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || r->backendName_ == "software";
+  // A software window draws into the window's own surface, which keeps its pixels; GPU
+  // back buffers do not.
+  r->impl_->retained = r->impl_->bakeColors;
   r->UpdateSize();
   return r;
 }
@@ -197,6 +433,7 @@ std::unique_ptr<Renderer> Renderer::ForSurface(int width, int height) {
   r->height_ = height;
   r->impl_ = std::make_unique<Impl>(sdl);
   r->impl_->bakeColors = true;
+  r->impl_->retained = true;
   return r;
 }
 
@@ -227,20 +464,45 @@ void Renderer::BeginFrame(Rgba clear) {
   ++impl_->frame;
   impl_->clips.clear();
   impl_->clipEmpty = false;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  impl_->current.Reset();
+  impl_->current.clear = clear;
+  GlyphAtlas::BeginFrame();
+  impl_->recording = true;
 }
 
 void Renderer::EndFrame() {
   if (!renderer_) return;
+  Impl& m = *impl_;
+  if (!m.recording) {  // already drawn
+    SDL_RenderFlush(renderer_);
+    return;
+  }
+  m.recording = false;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  Impl::Frame& now = m.current;
+  now.width = static_cast<int>(std::lround(width_ / (sx > 0 ? sx : 1)));
+  now.height = static_cast<int>(std::lround(height_ / (sy > 0 ? sy : 1)));
+  now.epoch = m.epoch + m.atlas.epoch() * 0x100000000ull;
+  const Impl::Frame& before = m.previous;
+  const bool whole = !m.retained || !m.haveImage || now.width != before.width || now.height != before.height ||
+                     now.epoch != before.epoch || !(now.clear.r == before.clear.r && now.clear.g == before.clear.g &&
+                                                    now.clear.b == before.clear.b && now.clear.a == before.clear.a);
+  const SDL_Rect area = whole ? SDL_Rect{0, 0, now.width, now.height} : m.Damage(now.width, now.height);
+  if (!Empty(area)) m.Replay(renderer_, area, whole);
+  stats_.redrawnPixels = Empty(area) ? 0 : area.w * area.h;
+  std::swap(m.current, m.previous);
+  m.haveImage = true;
+  m.ReleaseRetired();
   if (kind_ == Kind::Window) {
     SDL_RenderPresent(renderer_);
   } else {
     SDL_RenderFlush(renderer_);
   }
+}
+
+void Renderer::RedrawAllNextFrame() {
+  if (impl_) impl_->haveImage = false;
 }
 
 void Renderer::PushClip(const RectF& rect) {
@@ -255,20 +517,12 @@ void Renderer::PushClip(const RectF& rect) {
   }
   impl_->clips.push_back(r);
   impl_->clipEmpty = r.w <= 0 || r.h <= 0;
-  if (!impl_->clipEmpty) SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void Renderer::PopClip() {
   if (!renderer_ || impl_->clips.empty()) return;
   impl_->clips.pop_back();
-  if (impl_->clips.empty()) {
-    impl_->clipEmpty = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-  } else {
-    const SDL_Rect& r = impl_->clips.back();
-    impl_->clipEmpty = r.w <= 0 || r.h <= 0;
-    if (!impl_->clipEmpty) SDL_RenderSetClipRect(renderer_, &r);
-  }
+  impl_->clipEmpty = !impl_->clips.empty() && (impl_->clips.back().w <= 0 || impl_->clips.back().h <= 0);
 }
 
 namespace {
@@ -338,6 +592,36 @@ void RadialFan(const RectF& r, float amount, bool clockwise, SDL_Texture* textur
   }
 }
 
+// A triangle list of the ellipse inscribed in `r`, turned `angle` degrees about the pivot.
+void EllipseFan(const RectF& r, float angle, float pivotX, float pivotY, SDL_Texture* texture, const SDL_Rect* src,
+                int texW, int texH, Rgba color, std::vector<SDL_Vertex>& out) {
+  out.clear();
+  const float c = std::cos(angle * static_cast<float>(M_PI) / 180), s = std::sin(angle * static_cast<float>(M_PI) / 180);
+  auto vertex = [&](float x, float y) {
+    SDL_Vertex v{};
+    const float ox = x - pivotX, oy = y - pivotY;
+    v.position = {pivotX + ox * c - oy * s, pivotY + ox * s + oy * c};
+    v.color = {color.r, color.g, color.b, color.a};
+    if (texture && src) {
+      const float u = (x - r.x) / r.w, w = (y - r.y) / r.h;
+      v.tex_coord = {(src->x + u * src->w) / texW, (src->y + w * src->h) / texH};
+    }
+    return v;
+  };
+  const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+  const int segments = std::clamp(static_cast<int>(std::max(r.w, r.h) / 3), 24, 128);
+  const SDL_Vertex centre = vertex(cx, cy);
+  SDL_Vertex previous = vertex(cx + r.w / 2, cy);
+  for (int k = 1; k <= segments; ++k) {
+    const float a = 2 * static_cast<float>(M_PI) * k / segments;
+    const SDL_Vertex next = vertex(cx + std::cos(a) * r.w / 2, cy + std::sin(a) * r.h / 2);
+    out.push_back(centre);
+    out.push_back(previous);
+    out.push_back(next);
+    previous = next;
+  }
+}
+
 }  // namespace
 
 void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
@@ -370,15 +654,17 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
   SDL_Rect whole{};
   int rasterW = 0, rasterH = 0;
   bool baked = false;
+  const SpriteAtlas::Entry* raster = nullptr;
   if (sprite.valid()) {
     const ImageSource& source = *sprite.source();
     int w = 0, h = 0;
+    const float k = d.rasterScale > 0 ? d.rasterScale : 1.f;
     if (d.mode == DrawMode::Sliced && !sprite.border.IsZero()) {
-      w = SnapRasterSize(sprite.width() * d.sliceScale);
-      h = SnapRasterSize(sprite.height() * d.sliceScale);
+      w = SnapRasterSize(sprite.width() * d.sliceScale / k);
+      h = SnapRasterSize(sprite.height() * d.sliceScale / k);
     } else {
-      w = SnapRasterSize(d.rect.w);
-      h = SnapRasterSize(d.rect.h);
+      w = SnapRasterSize(d.rect.w / k);
+      h = SnapRasterSize(d.rect.h / k);
     }
     int made = 0;
     const std::uint32_t rgb = (std::uint32_t{d.color.r} << 16) | (std::uint32_t{d.color.g} << 8) | d.color.b;
@@ -393,14 +679,15 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
     whole = entry->rect;
     rasterW = whole.w;
     rasterH = whole.h;
-    SetMod(texture, baked ? Rgba{255, 255, 255, d.color.a} : d.color);
+    raster = entry;
+    impl_->mod = baked ? Rgba{255, 255, 255, d.color.a} : d.color;
   }
   const Rgba vertexColor = baked ? Rgba{255, 255, 255, d.color.a} : d.color;
 
   Piece pieces[9];
   int count = 0;
   RectF r = d.rect;
-  if (d.angle == 0 && d.mode == DrawMode::Simple && sprite.valid() && sprite.source()->isSvg()) {
+  if (d.angle == 0 && d.rasterScale == 1 && d.mode == DrawMode::Simple && sprite.valid() && sprite.source()->isSvg()) {
     // Show the raster pixel for pixel: the snapped size differs from the rect by < 2 %.
     r.x = std::round(r.x + (r.w - rasterW) / 2);
     r.y = std::round(r.y + (r.h - rasterH) / 2);
@@ -408,13 +695,30 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
     r.h = static_cast<float>(rasterH);
   }
 
+  if (d.clipToEllipse && d.mode == DrawMode::Simple) {
+    int tw = 0, th = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    EllipseFan(r, d.angle, d.rect.x + d.rect.w * d.pivotX, d.rect.y + d.rect.h * d.pivotY, texture,
+               texture ? &whole : nullptr, tw, th, vertexColor, impl_->vertices);
+    Impl::Op op;
+    op.kind = Impl::Op::Kind::Geometry;
+    op.texture = texture;
+    op.mod = impl_->mod;
+    impl_->Emit(op, impl_->vertices.data(), static_cast<int>(impl_->vertices.size()));
+    ++stats_.draws;
+    return;
+  }
+
   if (filled && d.fillMethod == FillMethod::Radial360 && d.fillAmount < 1) {
     int tw = 0, th = 0;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     RadialFan(r, d.fillAmount, d.fillClockwise, texture, texture ? &whole : nullptr, tw, th, vertexColor,
               impl_->vertices);
-    SDL_RenderGeometry(renderer_, texture, impl_->vertices.data(), static_cast<int>(impl_->vertices.size()),
-                       nullptr, 0);
+    Impl::Op op;
+    op.kind = Impl::Op::Kind::Geometry;
+    op.texture = texture;
+    op.mod = impl_->mod;
+    impl_->Emit(op, impl_->vertices.data(), static_cast<int>(impl_->vertices.size()));
     ++stats_.draws;
     return;
   }
@@ -495,9 +799,12 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
     if (texture && d.angle == 0 && !ClipToTarget(p, targetW, targetH)) continue;
     ++stats_.draws;
     if (!texture) {
-      SDL_SetRenderDrawColor(renderer_, d.color.r, d.color.g, d.color.b, d.color.a);
       if (d.angle == 0) {
-        SDL_RenderFillRectF(renderer_, &p.dst);
+        Impl::Op op;
+        op.kind = Impl::Op::Kind::Fill;
+        op.dst = p.dst;
+        op.mod = d.color;
+        impl_->Emit(op);
       } else {
         // A rotated plain rectangle: two triangles.
         const float c = std::cos(d.angle * static_cast<float>(M_PI) / 180), s = std::sin(d.angle * static_cast<float>(M_PI) / 180);
@@ -511,16 +818,40 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
         SDL_Vertex v[4] = {at(p.dst.x, p.dst.y), at(p.dst.x + p.dst.w, p.dst.y),
                            at(p.dst.x + p.dst.w, p.dst.y + p.dst.h), at(p.dst.x, p.dst.y + p.dst.h)};
         const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+        Impl::Op op;
+        op.kind = Impl::Op::Kind::Geometry;
+        impl_->Emit(op, v, 4, indices, 6);
       }
       continue;
     }
-    if (d.angle == 0) {
-      SDL_RenderCopyF(renderer_, texture, &p.src, &p.dst);
-    } else {
-      SDL_FPoint centre{pivotX - p.dst.x, pivotY - p.dst.y};
-      SDL_RenderCopyExF(renderer_, texture, &p.src, &p.dst, d.angle, &centre, SDL_FLIP_NONE);
+    Impl::Op op;
+    op.texture = texture;
+    op.src = p.src;
+    op.dst = p.dst;
+    op.mod = impl_->mod;
+    const bool stretched = static_cast<int>(p.dst.w) != p.src.w || static_cast<int>(p.dst.h) != p.src.h;
+    if (d.angle == 0 && stretched && raster && raster->UniformIn(p.src)) {
+      // One colour stretched: a filled rectangle, far cheaper than a stretched blend.
+      const std::uint32_t c = raster->uniformColor;
+      auto times = [](std::uint32_t v, std::uint8_t m) { return static_cast<std::uint8_t>(v * m / 255); };
+      op.kind = Impl::Op::Kind::Fill;
+      op.texture = nullptr;
+      op.src = {};
+      op.mod = {times((c >> 16) & 0xFF, op.mod.r), times((c >> 8) & 0xFF, op.mod.g), times(c & 0xFF, op.mod.b),
+                times(c >> 24, op.mod.a)};
+      if (op.mod.a > 0) impl_->Emit(op);
+      continue;
     }
+    if (d.angle == 0) {
+      op.kind = Impl::Op::Kind::Copy;
+      // No blending: a straight copy (or stretch) of the rows.
+      op.opaque = raster && d.color.a == 255 && (raster->opaque || raster->OpaqueIn(p.src));
+    } else {
+      op.kind = Impl::Op::Kind::CopyRotated;
+      op.angle = d.angle;
+      op.centre = {pivotX - p.dst.x, pivotY - p.dst.y};
+    }
+    impl_->Emit(op);
   }
 }
 
@@ -538,6 +869,7 @@ void Renderer::DrawText(const TextLayout& layout, const TextDraw& d) {
   for (const GlyphQuad& q : layout.quads) {
     if (q.page < 0 || q.page >= static_cast<int>(pages.size())) continue;
     const AtlasPage& page = pages[q.page];
+    GlyphAtlas::MarkDrawn(q.page);
     Rgba c = q.outline ? d.outlineColor : q.hasColor ? q.color : d.color;
     if (q.hasColor || q.outline) c.a = static_cast<std::uint8_t>(c.a * d.color.a / 255);
     if (c.a == 0) continue;
@@ -558,7 +890,8 @@ void Renderer::DrawText(const TextLayout& layout, const TextDraw& d) {
       Impl::GlyphTexture& gt = textures[q.page];
       if (q.page != lastPage) {
         if (!gt.texture || gt.pageId != page.id) {
-          if (gt.texture) SDL_DestroyTexture(gt.texture);
+          if (gt.texture) impl_->retired.push_back(gt.texture);
+          ++impl_->epoch;
           gt.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                          page.pixels->w, page.pixels->h);
           if (!gt.texture) continue;
@@ -576,16 +909,20 @@ void Renderer::DrawText(const TextLayout& layout, const TextDraw& d) {
       }
       texture = gt.texture;
     }
-    SetMod(texture, c);
-    SDL_Rect src{q.srcX, q.srcY, q.width, q.height};
-    SDL_FRect dst{ox + q.x * d.scale, oy + q.y * d.scale, q.width * d.scale, q.height * d.scale};
+    Impl::Op op;
+    op.texture = texture;
+    op.mod = c;
+    op.src = {q.srcX, q.srcY, q.width, q.height};
+    op.dst = {ox + q.x * d.scale, oy + q.y * d.scale, q.width * d.scale, q.height * d.scale};
     ++stats_.draws;
     if (d.angle == 0) {
-      SDL_RenderCopyF(renderer_, texture, &src, &dst);
+      op.kind = Impl::Op::Kind::Copy;
     } else {
-      SDL_FPoint centre{d.x + d.pivotX - dst.x, d.y + d.pivotY - dst.y};
-      SDL_RenderCopyExF(renderer_, texture, &src, &dst, d.angle, &centre, SDL_FLIP_NONE);
+      op.kind = Impl::Op::Kind::CopyRotated;
+      op.angle = d.angle;
+      op.centre = {d.x + d.pivotX - op.dst.x, d.y + d.pivotY - op.dst.y};
     }
+    impl_->Emit(op);
   }
 }
 

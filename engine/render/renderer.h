@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/rgba.h"
@@ -36,6 +37,10 @@ struct ImageDraw {
   float fillAmount = 1;
   bool fillClockwise = true;
   float sliceScale = 1;        // screen pixels per sprite pixel for nine-slice borders
+  bool clipToEllipse = false;  // only the ellipse inscribed in the rect is drawn (round avatars)
+  // The raster is made this many times smaller than shown and stretched: a scale
+  // animation draws one raster at its resting size instead of one per frame.
+  float rasterScale = 1;
 };
 
 struct TextDraw {
@@ -50,6 +55,10 @@ struct TextDraw {
 enum class RendererPreference { Auto, Accelerated, Software };
 // From $WORDTRAIL_RENDERER ("accelerated", "software", anything else: auto).
 RendererPreference RendererPreferenceFromEnvironment();
+// What Auto means on a platform (SDL_GetPlatform's name): accelerated where the platform
+// offers a GPU (phones, Windows, macOS, Linux with DRI devices), else software. A window
+// whose accelerated renderer cannot be made falls back to software either way.
+RendererPreference AutoRendererPreference(std::string_view sdlPlatform, bool hasDriDevices);
 
 class Renderer {
  public:
@@ -74,7 +83,11 @@ class Renderer {
   void DrawText(const TextLayout& layout, const TextDraw& draw);
   void PushClip(const RectF& rect);
   void PopClip();
+  // Draws what the frame recorded. Software targets keep their image and redraw only the
+  // area where this frame's drawing differs from the last one.
   void EndFrame();
+  // The next EndFrame draws the whole frame again (tests; a target that lost its pixels).
+  void RedrawAllNextFrame();
   // The last frame as a PNG file.
   bool SaveScreenshot(const std::string& path);
 
@@ -82,6 +95,7 @@ class Renderer {
     int draws = 0;
     int textureUploads = 0;
     int rasterisations = 0;
+    int redrawnPixels = 0;  // area drawn again at EndFrame (software targets: what changed)
   };
   const Stats& frameStats() const { return stats_; }
   static std::uint64_t TotalRasterisations();

@@ -63,6 +63,8 @@ void SpriteRenderer::OnDisable() {
   std::erase(Reg().enabled, this);
   MarkDirty();
 }
+// Also here: an object deleted without its OnDisable must not stay in the draw list.
+SpriteRenderer::~SpriteRenderer() { std::erase(Reg().enabled, this); }
 
 const std::vector<SpriteRenderer*>& SpriteRenderer::SortedForDrawing() {
   Registry& r = Reg();

@@ -30,6 +30,7 @@ class SpriteRenderer : public Component {
 
   void Draw(Renderer& renderer, const Camera& camera, int screenHeight) const;
 
+  ~SpriteRenderer() override;
   void OnEnable() override;
   void OnDisable() override;
 

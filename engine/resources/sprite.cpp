@@ -64,10 +64,15 @@ SDL_Surface* ImageSource::Rasterise(int width, int height) const {
     SDL_RWclose(rw);
     SDL_Surface* raster = ToArgb(loaded);
     if (!raster || (raster->w == width && raster->h == height)) return raster;
+    // Only the pixels the art covers whole: the last column or row of the bigger axis is
+    // partly outside the picture, and would leave a see-through edge on opaque art.
+    const int coveredW = std::clamp(static_cast<int>(std::floor(width_ * scale + 0.01)), width, raster->w);
+    const int coveredH = std::clamp(static_cast<int>(std::floor(height_ * scale + 0.01)), height, raster->h);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out) {
+      SDL_Rect src{0, 0, coveredW, coveredH};
       SDL_Rect dst{0, 0, width, height};
-      SDL_SoftStretchLinear(raster, nullptr, out, &dst);
+      SDL_SoftStretchLinear(raster, &src, out, &dst);
     }
     SDL_FreeSurface(raster);
     return out;

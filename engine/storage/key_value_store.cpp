@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/frame_hooks.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -19,13 +20,22 @@ bool IsCorruption(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// One SQLite database; writes collect in an open transaction that Save commits with a
-// full sync, so a Save that returned survives a crash or power loss.
+// One SQLite database in WAL mode; writes collect in an open transaction that Save
+// commits into the log, so a Save that returned survives a crash of the app. The log is
+// synced to disk once at the end of the frame (a sign-in saves some twenty settings in
+// one frame), which makes the frame's saves survive a power loss as well.
 class SqliteKeyValueStore final : public KeyValueStore {
  public:
-  explicit SqliteKeyValueStore(std::filesystem::path file) : file_(std::move(file)) { OpenOrRecover(); }
+  explicit SqliteKeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
+    OpenOrRecover();
+    FrameHook hook;
+    hook.afterUpdate = [this] { SyncLog(); };
+    frameHook_ = FrameHooks::Add(std::move(hook));
+  }
   ~SqliteKeyValueStore() override {
+    FrameHooks::Remove(frameHook_);
     Save();
+    SyncLog();
     Close();
   }
 
@@ -88,9 +98,23 @@ class SqliteKeyValueStore final : public KeyValueStore {
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     inTransaction_ = false;
+    unsynced_ = rc == SQLITE_OK;
   }
 
  private:
+  // One sync of the write-ahead log for every commit since the last one.
+  void SyncLog() {
+    if (!unsynced_ || !db_) return;
+    unsynced_ = false;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
+        !log->pMethods) {
+      return;  // in memory: nothing to sync
+    }
+    if (log->pMethods->xSync(log, SQLITE_SYNC_FULL) != SQLITE_OK)
+      Log::Error("settings: cannot sync " + file_.string() + "-wal");
+  }
+
   template <typename Row>
   bool WithValue(std::string_view key, Row&& row) const {
     if (!db_) return false;
@@ -147,7 +171,7 @@ class SqliteKeyValueStore final : public KeyValueStore {
     sqlite3_busy_timeout(db_, 2000);
     const char* setup =
         "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=FULL;"
+        "PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
     rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
@@ -215,6 +239,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
   bool inTransaction_ = false;
+  bool unsynced_ = false;  // committed since the last sync of the log
+  int frameHook_ = 0;
 };
 
 }  // namespace

@@ -28,7 +28,8 @@ class KeyValueStore {
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
-  // Durable when it returns.
+  // Committed when it returns (survives a crash of the app); the frame's saves reach the
+  // disk together at the end of the frame, and at the latest when the store closes.
   virtual void Save() = 0;
 };
 

@@ -87,6 +87,7 @@ constexpr Spec kSpecs[] = {
     {"wait-hidden", 2, "wait-hidden TARGET TIMEOUT"},
     {"wait-no-text", 2, "wait-no-text \"text\" TIMEOUT"},
     {"screenshot", 1, "screenshot FILE"},
+    {"check-layout", 0, "check-layout"},
     {"set-setting", 2, "set-setting KEY VALUE"},
 };
 

@@ -13,6 +13,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/testing/headless_driver.h"
 #include "engine/testing/script_parser.h"
+#include "engine/testing/layout_check.h"
 
 namespace engine::testing {
 namespace {
@@ -142,7 +143,7 @@ class Runner {
 
   bool WaitFor(const ScriptArg& timeout, const std::string& expected, const std::function<bool()>& done,
                const std::function<std::string()>& found) {
-    double t;
+    double t = 0;
     if (!Number(timeout, t)) return false;
     if (d_.RunUntil(done, t)) return true;
     if (d_.gaveUp()) return GaveUp(expected);
@@ -185,6 +186,11 @@ class Runner {
       if (!Number(a[1], dx) || !Number(a[2], dy) || !Target(a[0], obj)) return false;
       d_.Drag(obj, {static_cast<float>(dx), static_cast<float>(dy)});
       return true;
+    }
+    if (c.name == "check-layout") {
+      const auto problems = CheckLayout();
+      if (problems.empty()) return true;
+      return Fail("no overlapping or clipped text", engine::testing::Describe(problems));
     }
     if (c.name == "expect-scene") {
       std::string active = SceneManager::GetActiveSceneName();

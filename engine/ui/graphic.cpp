@@ -7,6 +7,7 @@
 #include "engine/core/dirty.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 
 namespace engine {
@@ -62,6 +63,23 @@ void Graphic::SetCanvasAlpha(float a) {
   MarkDirty();
 }
 
+float Graphic::AnimatedScale(const DrawContext& ctx) {
+  if (ctx.worldSpace) return 1;
+  // The product of the scales below the topmost canvas (whose own scale is the screen's).
+  float scale = 1, product = 1;
+  for (const GameObject* o = gameObject(); o; o = o->parent()) {
+    if (detail::World::TraitsOf(o) & detail::kTraitCanvas) scale = product;
+    product *= o->transform()->localScale().x;
+  }
+  if (scale != lastScale_) {
+    lastScale_ = scale;
+    scaleSettling_ = 20;
+  } else if (scaleSettling_ > 0) {
+    --scaleSettling_;
+  }
+  return scaleSettling_ > 0 && scale > 0.01f ? scale : 1.f;
+}
+
 bool Graphic::HitTest(Vec2 worldPoint) const { return RectContainsWorldPoint(rectTransform(), worldPoint); }
 
 namespace {
@@ -86,6 +104,11 @@ void Graphic::OnDisable() {
   auto& map = Enabled();
   if (auto it = map.find(gameObject()); it != map.end() && it->second == this) map.erase(it);
   MarkDirty();
+}
+
+Graphic::~Graphic() {
+  auto& map = Enabled();
+  if (auto it = map.find(gameObject()); it != map.end() && it->second == this) map.erase(it);
 }
 
 }  // namespace engine

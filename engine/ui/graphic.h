@@ -51,11 +51,16 @@ class Graphic : public Component, public IRaycastTarget {
   // The enabled graphic on `obj` (one per object), without a scan of its components.
   static Graphic* On(const GameObject* obj);
 
+  ~Graphic() override;
   void OnEnable() override;
   void OnDisable() override;
 
  protected:
   float drawAlpha(const DrawContext& ctx) const { return ctx.alpha * canvasAlpha_; }
+  // The scale of this item and its parents below the canvas while it is changing (a
+  // pop-in), else 1: art and text are then made at their resting size and scaled, and
+  // made at the size shown once the scale has held still for a moment.
+  float AnimatedScale(const DrawContext& ctx);
   // The colour as drawn: colour × tint, alpha × canvas alpha × group alpha.
   Rgba DrawColor(const Color& base, const DrawContext& ctx) const;
 
@@ -64,6 +69,8 @@ class Graphic : public Component, public IRaycastTarget {
   Color tint_ = Color::white();
   float canvasAlpha_ = 1;
   bool raycastTarget_ = true;
+  float lastScale_ = 1;
+  int scaleSettling_ = 0;  // draws left until a changed scale counts as settled
 };
 
 }  // namespace engine

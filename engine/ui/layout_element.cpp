@@ -10,9 +10,17 @@ std::unordered_map<const GameObject*, int>& Counts() {
 }
 }  // namespace
 
-void LayoutElement::Awake() { ++Counts()[gameObject()]; }
+void LayoutElement::Awake() {
+  ++Counts()[gameObject()];
+  counted_ = true;
+}
 
-void LayoutElement::OnDestroy() {
+void LayoutElement::OnDestroy() { Uncount(); }
+LayoutElement::~LayoutElement() { Uncount(); }
+
+void LayoutElement::Uncount() {
+  if (!counted_) return;
+  counted_ = false;
   auto& counts = Counts();
   if (auto it = counts.find(gameObject()); it != counts.end() && --it->second <= 0) counts.erase(it);
 }

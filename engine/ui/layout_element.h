@@ -35,10 +35,15 @@ class LayoutElement : public Component, public ILayoutElement {
   float flexibleHeight() const override { return flexibleHeightValue; }
   int layoutPriority() const override { return priority; }
 
+  ~LayoutElement() override;
   void Awake() override;
   void OnDestroy() override;
   // True when `obj` carries a LayoutElement (a quick test before scanning components).
   static bool AnyOn(const GameObject* obj);
+
+ private:
+  void Uncount();
+  bool counted_ = false;
 };
 
 }  // namespace engine

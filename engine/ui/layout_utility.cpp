@@ -1,6 +1,7 @@
 #include "engine/ui/layout_utility.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "engine/core/dirty.h"
@@ -28,8 +29,24 @@ int Depth(const GameObject* o) {
   return d;
 }
 
+// One order list per nesting level: a controller may force a rebuild of another subtree
+// from its SetLayout, and that inner pass must not clear the list the outer one walks.
+// The lists are kept, so a settled frame allocates nothing.
+// A deque: growing it keeps the outer passes' lists where they are.
+std::deque<std::vector<Entry>>& OrderLists() {
+  static std::deque<std::vector<Entry>> lists;
+  return lists;
+}
+int g_depth = 0;
+
 void Run(const RectTransform* root) {
-  static std::vector<Entry> order;  // reused: a settled frame allocates nothing
+  auto& lists = OrderLists();
+  if (static_cast<int>(lists.size()) <= g_depth) lists.resize(static_cast<std::size_t>(g_depth) + 1);
+  std::vector<Entry>& order = lists[static_cast<std::size_t>(g_depth)];
+  struct Nest {
+    Nest() { ++g_depth; }
+    ~Nest() { --g_depth; }
+  } nest;
   order.clear();
   for (LayoutController* c : Registered()) {
     if (!c->isActiveAndEnabled()) continue;
@@ -141,6 +158,8 @@ void LayoutController::OnDisable() {
   std::erase(Registered(), this);
   MarkDirty();
 }
+
+LayoutController::~LayoutController() { std::erase(Registered(), this); }
 
 namespace LayoutSystem {
 void Update() { Run(nullptr); }

@@ -27,6 +27,7 @@ class LayoutController : public Component {
   virtual void SetLayout(int axis) = 0;
   // A self-controller (a fitter) runs before a group on the same object.
   virtual bool isSelfController() const { return false; }
+  ~LayoutController() override;
   void OnEnable() override;
   void OnDisable() override;
 };

@@ -24,6 +24,7 @@ struct State {
   Options options;
   Color clear = Color::FromBytes(255, 247, 230);
   std::vector<CanvasItem> items;  // reused every frame
+  bool firstFrameLogged = false;
 };
 
 State& S() {
@@ -107,6 +108,10 @@ void Render() {
   }
   DrawItems(worldEnd, s.items.size(), camera);
   r.EndFrame();
+  if (!s.firstFrameLogged && r.kind() != Renderer::Kind::Null) {
+    s.firstFrameLogged = true;  // start-up time is measured up to this line
+    Log::Info("renderer: first frame drawn");
+  }
 }
 
 }  // namespace

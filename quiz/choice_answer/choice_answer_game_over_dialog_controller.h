@@ -1,35 +1,9 @@
 #pragma once
-// The quiz's own game-over card ("恭喜你，已通关！"): restart or back to the game menu.
-// The quiz ends in the shared win dialog; this card stays hidden unless opened.
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
-
-namespace engine {
-class Button;
-class Image;
-class Text;
-}  // namespace engine
+// The quiz's own game-over card: the shared card under this quiz's name.
+#include "shell/dialogs/game_over_card.h"
 
 namespace ScenesScripts::ChoiceAnswerScene::Controllers {
 
-class ChoiceAnswerGameOverDialogController : public engine::Component {
- public:
-  static inline ChoiceAnswerGameOverDialogController* Instance = nullptr;
-  static constexpr const char* GameOverText = "恭喜你，已通关！";
-  static constexpr const char* GameOverPicture = "Images/icon_game_win";
-
-  engine::Ref<engine::Text> gameOverText;
-  engine::Ref<engine::Image> gameOverImage;
-  engine::Ref<engine::Button> restartBtn;
-  engine::Ref<engine::Button> backToMainBtn;
-
-  void ShowDialog();
-
-  void Awake() override;
-  void Start() override;
-  void OnDestroy() override {
-    if (Instance == this) Instance = nullptr;
-  }
-};
+class ChoiceAnswerGameOverDialogController : public ScenesScripts::Public::GameOverCard<ChoiceAnswerGameOverDialogController> {};
 
 }  // namespace ScenesScripts::ChoiceAnswerScene::Controllers

@@ -37,6 +37,7 @@ void BuildOption(GameObject* parent) {
   item->answerBgImage = obj->GetComponent<engine::Image>();
   item->answerText = AddText(Anchored("answerText", obj, {0, 0}, {1, 1}, {50, 12}, {-120, -12}), "", 56,
                              ChoiceAnswerColorUtils::NormalAnswerTextColor, TextAnchor::MiddleCenter, true);
+  item->answerText->SetBestFit(true, 30);  // a long meaning wraps and shrinks inside its button
   GameObject* speaker = Sized("speakerImage", obj, {1, 0.5f}, {-80, 4}, {96, 96});
   AddImage(speaker, "Images/ChoiceAnswerPage/speaker")->SetRaycastTarget(false);
   item->speakerImage = speaker;
@@ -50,6 +51,7 @@ void BuildQuestionPanel(GameObject* content) {
   AddImage(board, "Images/ChoiceAnswerPage/question_bg", true)->SetRaycastTarget(false);
   panel->questionText = AddText(Anchored("questionText", board, {0, 0}, {1, 1}, {60, 20}, {-60, -20}), "", 100,
                                 ChoiceAnswerColorUtils::QuestionTextColor, TextAnchor::MiddleCenter, true);
+  panel->questionText->SetBestFit(true, 44);
 
   // Two rows of two options, as wide as the screen allows.
   GameObject* options = Anchored("choiceAnswerPanel", panelObj, {0.1f, 1}, {0.9f, 1}, {0, -790}, {0, -385});
@@ -71,20 +73,7 @@ void BuildQuestionPanel(GameObject* content) {
 }
 
 void BuildGameOverDialog() {
-  using namespace ScenesScripts::Public::DialogLook;
-  GameObject* canvas = CreateCanvas("ChoiceAnswerGameOverDialog", kDialogCanvasOrder);
-  GameObject* root = Filling("choiceAnswerGameOverDialogController", canvas);
-  CreateBackdrop("backdrop", root);
-  GameObject* card = CreateCard("gameOverCard", root, {1100, 760});
-  auto* dialog = root->AddComponent<Controllers::ChoiceAnswerGameOverDialogController>();
-  GameObject* picture = CreatePicture("gameOverImage", card, "Images/icon_game_win", {260, 260}, {0, 180});
-  dialog->gameOverImage = picture->GetComponent<engine::Image>();
-  dialog->gameOverText = CreateLabel("gameOverText", card, Controllers::ChoiceAnswerGameOverDialogController::GameOverText,
-                                     72, {900, 120}, {0, -20}, kTextColor, true);
-  dialog->restartBtn = CreateCaptionButton("restartBtn", card, ButtonColour::Orange, "restartText", "再玩一次",
-                                           {380, 140}, {-220, -230});
-  dialog->backToMainBtn = CreateCaptionButton("backToMainBtn", card, ButtonColour::Blue, "backToMainText", "返回",
-                                              {380, 140}, {220, -230});
+  ScenesScripts::Public::BuildGameOverCard<Controllers::ChoiceAnswerGameOverDialogController>("ChoiceAnswerGameOverDialog", "choiceAnswerGameOverDialogController");
 }
 
 void BuildChoiceAnswerScene() {

@@ -122,20 +122,7 @@ void BuildQuestionPanel(GameObject* content) {
 }
 
 void BuildGameOverDialog() {
-  using namespace ScenesScripts::Public::DialogLook;
-  GameObject* canvas = CreateCanvas("WordSpellGameOverDialog", kDialogCanvasOrder);
-  GameObject* root = Filling("wordSpellGameOverDialogController", canvas);
-  CreateBackdrop("backdrop", root);
-  GameObject* card = CreateCard("gameOverCard", root, {1100, 760});
-  auto* dialog = root->AddComponent<Controllers::WordSpellGameOverDialogController>();
-  GameObject* picture = CreatePicture("gameOverImage", card, "Images/icon_game_win", {260, 260}, {0, 180});
-  dialog->gameOverImage = picture->GetComponent<engine::Image>();
-  dialog->gameOverText = CreateLabel("gameOverText", card, Controllers::WordSpellGameOverDialogController::GameOverText,
-                                     72, {900, 120}, {0, -20}, kTextColor, true);
-  dialog->restartBtn = CreateCaptionButton("restartBtn", card, ButtonColour::Orange, "restartText", "再玩一次",
-                                           {380, 140}, {-220, -230});
-  dialog->backToMainBtn = CreateCaptionButton("backToMainBtn", card, ButtonColour::Blue, "backToMainText", "返回",
-                                              {380, 140}, {220, -230});
+  ScenesScripts::Public::BuildGameOverCard<Controllers::WordSpellGameOverDialogController>("WordSpellGameOverDialog", "wordSpellGameOverDialogController");
 }
 
 void BuildWordSpellScene() {

@@ -35,7 +35,7 @@ GameFrame BuildGameFrame(const GameFrameOptions& options) {
   frame.canvas->AddComponent<engine::CanvasScaler>();
 
   if (!options.background.empty())
-    AddImage(Filling("background", frame.canvas), options.background)->SetRaycastTarget(false);
+    AddImage(FillingScreen("background", frame.canvas), options.background)->SetRaycastTarget(false);
 
   frame.content = Anchored("contentPanel", frame.canvas, {0, 0}, {1, 1}, {0, 0}, {0, -kTopPanelHeight});
   frame.topPanel = Anchored("topPanel", frame.canvas, {0, 1}, {1, 1}, {0, -kTopPanelHeight}, {0, 0});
@@ -50,6 +50,7 @@ GameFrame BuildGameFrame(const GameFrameOptions& options) {
                           engine::TextAnchor::MiddleCenter, true);
   frame.titleText->SetOutlineColor(kTitleOutline);
   frame.titleText->SetOutlineWidth(4);
+  frame.titleText->SetBestFit(true, 40);
 
   GameObject* help = Sized("instrumentButton", frame.topPanel, {1, 0.5f}, {-(50 + kTopButtonSize / 2), 0},
                            {kTopButtonSize, kTopButtonSize});

@@ -1,10 +1,12 @@
 #include "engine/audio/audio_output.h"
 
 #include <SDL.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -82,19 +84,62 @@ TEST_F(DeviceOutputTest, ClipDroppedWhilePlayingStaysAliveUntilTheVoiceEnds) {
   EXPECT_TRUE(watch.expired());
 }
 
-TEST(OutputFallbackTest, MissingDeviceFallsBackToTheDummyDriver) {
+// Loading sounds at start must not open the device (on a machine without one, SDL's
+// device probing alone costs a tenth of a second); the first sound played opens it.
+TEST(LazyOutputTest, LoadingOpensNothingAndTheFirstPlayOpensTheDevice) {
   AudioOutput::Close();
-  std::vector<std::string> lines;
-  int sink = Log::AddSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
-  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-  EXPECT_EQ(AudioOutput::Open(), AudioOutput::Mode::Device);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Log::RemoveSink(sink);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("dummy"), std::string::npos) << lines[0];
   auto clip = AudioClip::Load(audio_test::Fixture("beep.wav"));
   ASSERT_TRUE(clip);
-  EXPECT_TRUE(AudioOutput::IsPlaying(AudioOutput::Play(clip, 1, false)));
+  EXPECT_NEAR(clip->length, 0.3, 0.01);
+  EXPECT_EQ(AudioOutput::GetMode(), AudioOutput::Mode::Closed);
+  auto voice = AudioOutput::Play(clip, 1, false);
+  EXPECT_EQ(AudioOutput::GetMode(), AudioOutput::Mode::Device);
+  EXPECT_TRUE(AudioOutput::IsPlaying(voice));
+  EXPECT_NE(clip->chunk(), nullptr);
+  AudioOutput::Close();
+}
+
+// Everything written to stderr while `f` runs.
+template <class F>
+std::string StderrOf(F&& f) {
+  std::fflush(stderr);
+  const std::string path = testing::TempDir() + "audio_stderr.txt";
+  FILE* capture = std::fopen(path.c_str(), "w+");
+  const int saved = dup(2);
+  dup2(fileno(capture), 2);
+  f();
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::rewind(capture);
+  std::string text;
+  for (int ch; (ch = std::fgetc(capture)) != EOF;) text += static_cast<char>(ch);
+  std::fclose(capture);
+  std::remove(path.c_str());
+  return text;
+}
+
+// "alsa" on a machine without a sound card is the common case of a server or a CI box.
+TEST(OutputFallbackTest, WithoutADeviceSoundIsOffSaidOnceAndNothingElseIsPrinted) {
+  for (const char* driver : {"no_such_driver", "alsa"}) {
+    SCOPED_TRACE(driver);
+    AudioOutput::Close();
+    std::vector<std::string> lines;
+    int sink = Log::AddSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    AudioOutput::Mode mode = AudioOutput::Mode::Closed;
+    const std::string printed = StderrOf([&] { mode = AudioOutput::Open(); });
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log::RemoveSink(sink);
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+    if (mode == AudioOutput::Mode::Device) continue;  // this machine has a sound card
+    EXPECT_EQ(mode, AudioOutput::Mode::Silent);
+    EXPECT_LE(lines.size(), 1u);
+    for (const std::string& line : lines) EXPECT_EQ(line, "no audio device; sound is off");
+    auto clip = AudioClip::Load(audio_test::Fixture("beep.wav"));
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(AudioOutput::IsPlaying(AudioOutput::Play(clip, 1, false)));
+  }
   AudioOutput::Close();
 }
 

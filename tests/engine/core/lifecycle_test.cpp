@@ -20,7 +20,7 @@ std::vector<std::string> calls;
 class Probe : public Component {
  public:
   std::string label;
-  std::function<void(Probe*)> onAwake, onStart, onUpdate, onDestroy;
+  std::function<void(Probe*)> onAwake, onStart, onUpdate, onDisable, onDestroy;
   void Awake() override {
     calls.push_back(label + ".Awake");
     if (onAwake) onAwake(this);
@@ -34,7 +34,10 @@ class Probe : public Component {
     calls.push_back(label + ".Update");
     if (onUpdate) onUpdate(this);
   }
-  void OnDisable() override { calls.push_back(label + ".OnDisable"); }
+  void OnDisable() override {
+    calls.push_back(label + ".OnDisable");
+    if (onDisable) onDisable(this);
+  }
   void OnDestroy() override {
     calls.push_back(label + ".OnDestroy");
     if (onDestroy) onDestroy(this);
@@ -161,6 +164,53 @@ TEST_F(LifecycleTest, ScriptsMayRestructureTheTreeWhileItIsWalked) {
   EXPECT_EQ(parent->GetChild(1)->name, "new");
   EXPECT_EQ(CountOf("new.Start"), 1);
   EXPECT_EQ(CountOf("new.Update"), 2);  // made during frame 1's Update, updated in frames 2 and 3
+}
+
+// A script that moves its own object away while the tree around it ends (a pool taking
+// its item back) must not make the walk skip the next sibling.
+TEST_F(LifecycleTest, ReparentingDuringDisableOrDestroySkipsNoSibling) {
+  for (const bool destroy : {true, false}) {
+    calls.clear();
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* away = GameObject::Create("away");
+    Probe* mover = MakeProbe("mover", parent);
+    MakeProbe("sibling", parent);
+    auto moveAway = [away](Probe* self) { self->gameObject()->SetParent(away); };
+    (destroy ? mover->onDestroy : mover->onDisable) = moveAway;
+    Frame();
+    if (destroy) {
+      Destroy(parent);
+      Frame();
+      EXPECT_EQ(CountOf("sibling.OnDisable"), 1);
+      EXPECT_EQ(CountOf("sibling.OnDestroy"), 1);
+      EXPECT_EQ(away->childCount(), 0) << "a destroying object goes with its tree";
+    } else {
+      Ref<GameObject> sibling = parent->GetChild(1);
+      parent->SetActive(false);
+      EXPECT_EQ(CountOf("sibling.OnDisable"), 1);
+      EXPECT_FALSE(sibling->activeInHierarchy());
+      calls.clear();
+      Frame();
+      EXPECT_EQ(CountOf("sibling.Update"), 0);
+      EXPECT_EQ(CountOf("mover.Update"), 1) << "moved under an active parent it runs again";
+      Destroy(parent);
+    }
+    Destroy(away);
+    Frame();
+  }
+}
+
+TEST_F(LifecycleTest, ObjectMovedUnderADestroyingParentEndsWithIt) {
+  GameObject* parent = GameObject::Create("parent");
+  Probe* doomed = MakeProbe("doomed", parent);
+  Probe* newcomer = MakeProbe("newcomer");
+  doomed->onDestroy = [newcomer](Probe* self) { newcomer->gameObject()->SetParent(self->gameObject()); };
+  Frame();
+  Destroy(parent);
+  Frame();
+  EXPECT_EQ(CountOf("newcomer.OnDisable"), 1);
+  EXPECT_EQ(CountOf("newcomer.OnDestroy"), 1);
+  EXPECT_TRUE(GameObject::Roots().empty());
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWakeWhenActivatedAndNotifyEnableChanges) {

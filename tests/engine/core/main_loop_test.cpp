@@ -1,4 +1,8 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/core/coroutine.h"
 #include "engine/core/dirty.h"
@@ -72,6 +76,33 @@ TEST_F(MainLoopTest, StaticFramesAreNeitherDrawnNorBusyAndSleepUntilTheNextWait)
   FrameHooks::Remove(id);
 }
 
+TEST_F(MainLoopTest, HooksRemovedMidWalkNeitherSkipNorRunOthers) {
+  std::vector<std::string> order;
+  int selfRemoving = 0, next = 0, removesLater = 0, later = 0;
+  FrameHook a;
+  a.afterUpdate = [&] {
+    order.push_back("a");
+    FrameHooks::Remove(selfRemoving);
+  };
+  FrameHook b;
+  b.afterUpdate = [&] { order.push_back("b"); };
+  FrameHook c;
+  c.afterUpdate = [&] {
+    order.push_back("c");
+    FrameHooks::Remove(later);
+  };
+  FrameHook d;
+  d.afterUpdate = [&] { order.push_back("d"); };
+  selfRemoving = FrameHooks::Add(a);
+  next = FrameHooks::Add(b);
+  removesLater = FrameHooks::Add(c);
+  later = FrameHooks::Add(d);
+  Frame();
+  Frame();
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "b", "c"}));
+  for (int id : {next, removesLater}) FrameHooks::Remove(id);
+}
+
 TEST_F(MainLoopTest, FixedStepsRunAtFiftyHertzOfScaledTime) {
   auto* t = GameObject::Create("t")->AddComponent<Ticker>();
   double hookSteps = 0;
@@ -122,6 +153,40 @@ class Quitter : public Component {
     MainLoop::Quit(3);
   }
 };
+
+// A routine waiting on a condition only the clock makes true: the loop polls it at the
+// frame cap and draws nothing, instead of spinning through frames.
+class Poller : public Component {
+ public:
+  void Start() override { StartCoroutine(QuitWhenDue()); }
+  Routine QuitWhenDue() {
+    const Uint64 due = SDL_GetTicks64() + 300;
+    co_await WaitUntil([due] { return SDL_GetTicks64() >= due; });
+    MainLoop::Quit(4);
+  }
+};
+
+TEST(RealClockLoopTest, APendingConditionIsPolledAtTheFrameCapWithoutDrawing) {
+  EngineOptions options;
+  options.headless = true;
+  ASSERT_TRUE(MainLoop::Init(options));
+  int renders = 0;
+  RenderHooks hooks;
+  hooks.render = [&] { ++renders; };
+  SetRenderHooks(hooks);
+  GameObject::Create("poller")->AddComponent<Poller>();
+  int frames = 0;
+  FrameHook counter;
+  counter.afterUpdate = [&] { ++frames; };
+  int id = FrameHooks::Add(counter);
+  EXPECT_EQ(MainLoop::Run(), 4);
+  // 0.3 s at the 60 Hz cap is about 18 polls; a spinning loop runs thousands of frames.
+  EXPECT_LT(frames, 40) << frames;
+  EXPECT_LE(renders, 2) << "only the first frames change anything";
+  FrameHooks::Remove(id);
+  SetRenderHooks({});
+  MainLoop::Shutdown();
+}
 
 TEST(RealClockLoopTest, AStaticScreenSleepsUntilTheNextDueRoutine) {
   EngineOptions options;

@@ -49,11 +49,13 @@ TEST(TextLayout, AlignsWrapsAndTruncates) {
   EXPECT_EQ(LayoutText(longText, s).lineCount, 1);
   s.verticalOverflow = VerticalWrapMode::Overflow;
   EXPECT_EQ(LayoutText(longText, s).lineCount, wrapped.lineCount);
-  // No line starts with a closing punctuation mark.
+  // No line starts with a closing punctuation mark, and none hangs past the edge.
   s.horizontalOverflow = HorizontalWrapMode::Wrap;
   s.width = 41;  // two ideographs per line
   const TextLayout narrow = LayoutText("你好，世界", s);
-  EXPECT_EQ(narrow.lineCount, 2);  // "你好，" then "世界"
+  EXPECT_EQ(narrow.lineCount, 3);  // "你" then "好，" then "世界"
+  for (const LineBox& line : narrow.lineBoxes) EXPECT_LE(line.x + line.width, 41.01f);
+  EXPECT_FALSE(narrow.splitsWord);
 }
 
 TEST(TextLayout, PixelScaleKeepsPreferredSizeInLayoutUnits) {
@@ -92,6 +94,52 @@ TEST(TextRendering, GlyphsAreRasterisedOncePerFaceAndSize) {
   EXPECT_EQ(GlyphAtlas::RasterisedCount(), afterLayout);
   LayoutText("你好", s);  // same glyphs again
   EXPECT_EQ(GlyphAtlas::RasterisedCount(), afterLayout);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Thousands of different ideographs at a big size pass through the glyph pages; they
+// stay within their budget, and a label laid out before its page was reused still
+// draws its own glyphs (it is laid out again).
+TEST(GlyphBudget, PagesStayBoundedAndEarlierLabelsStayRight) {
+  TextDraw ink;
+  ink.color = {0, 0, 0, 255};
+  auto r = Renderer::ForSurface(400, 200);
+  ASSERT_TRUE(r);
+  TextLayoutSettings s;
+  s.fontSize = 96;
+  s.width = 400;
+  s.height = 200;
+  s.alignment = TextAnchor::UpperLeft;
+  TextLayoutCache label;
+  auto drawLabel = [&] {
+    r->BeginFrame({255, 255, 255, 255});
+    r->DrawText(label.Get("苹果", s), ink);
+    r->EndFrame();
+    std::vector<Uint32> px(400 * 200);
+    SDL_RenderReadPixels(r->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 400 * 4);
+    return px;
+  };
+  const std::vector<Uint32> before = drawLabel();
+  const std::uint64_t generation = GlyphAtlas::Generation();
+  std::size_t most = 0;
+  for (char32_t cp = 0x4E00; cp < 0x4E00 + 3000; cp += 10) {
+    std::u32string ideographs;
+    for (char32_t k = cp; k < cp + 10; ++k) ideographs += k;
+    const std::string line = utf8::Encode(ideographs);
+    r->BeginFrame({255, 255, 255, 255});
+    r->DrawText(LayoutText(line, s), ink);
+    r->EndFrame();
+    most = std::max(most, GlyphAtlas::PageBytes());
+  }
+  EXPECT_GT(GlyphAtlas::Generation(), generation) << "the pages were reused";
+  EXPECT_LE(most, std::size_t{16} << 20);
+  r->RedrawAllNextFrame();
+  EXPECT_EQ(drawLabel(), before);
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
+
+#include "engine/core/main_loop.h"
 
 #include "tests/engine/storage/test_support.h"
 
@@ -93,6 +97,96 @@ TEST(KeyValueStore, SavedValuesSurviveAProcessThatDiesRightAfterSave) {
   EXPECT_EQ(store->GetInt("BackgroundMusicKey", 1), 0);
   EXPECT_EQ(store->GetString("QuestionTypeSelectionKey"), "False,True,False");
   EXPECT_FLOAT_EQ(store->GetFloat("volume"), 0.5f);
+}
+
+// The default VFS with every file sync counted.
+struct CountingVfs {
+  struct File {
+    sqlite3_file base;
+    sqlite3_file* real;
+  };
+  static inline sqlite3_vfs* real = nullptr;
+  static inline sqlite3_vfs vfs{};
+  static inline sqlite3_io_methods methods{};
+  static inline int syncs = 0;
+
+  static sqlite3_file* R(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+  static int Open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
+    auto* file = reinterpret_cast<File*>(f);
+    file->real = static_cast<sqlite3_file*>(sqlite3_malloc(real->szOsFile));
+    int rc = real->xOpen(real, name, file->real, flags, outFlags);
+    file->base.pMethods = file->real->pMethods ? &methods : nullptr;
+    if (!file->base.pMethods) sqlite3_free(file->real);
+    return rc;
+  }
+  static void Install() {
+    real = sqlite3_vfs_find(nullptr);
+    vfs = *real;
+    vfs.zName = "counting";
+    vfs.szOsFile = sizeof(File);
+    vfs.xOpen = Open;
+    methods.iVersion = 3;
+    methods.xClose = [](sqlite3_file* f) {
+      int rc = R(f)->pMethods->xClose(R(f));
+      sqlite3_free(R(f));
+      return rc;
+    };
+    methods.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return R(f)->pMethods->xRead(R(f), b, n, o); };
+    methods.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+      return R(f)->pMethods->xWrite(R(f), b, n, o);
+    };
+    methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return R(f)->pMethods->xTruncate(R(f), n); };
+    methods.xSync = [](sqlite3_file* f, int flags) {
+      ++syncs;
+      return R(f)->pMethods->xSync(R(f), flags);
+    };
+    methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return R(f)->pMethods->xFileSize(R(f), n); };
+    methods.xLock = [](sqlite3_file* f, int l) { return R(f)->pMethods->xLock(R(f), l); };
+    methods.xUnlock = [](sqlite3_file* f, int l) { return R(f)->pMethods->xUnlock(R(f), l); };
+    methods.xCheckReservedLock = [](sqlite3_file* f, int* out) { return R(f)->pMethods->xCheckReservedLock(R(f), out); };
+    methods.xFileControl = [](sqlite3_file* f, int op, void* arg) { return R(f)->pMethods->xFileControl(R(f), op, arg); };
+    methods.xSectorSize = [](sqlite3_file* f) { return R(f)->pMethods->xSectorSize(R(f)); };
+    methods.xDeviceCharacteristics = [](sqlite3_file* f) { return R(f)->pMethods->xDeviceCharacteristics(R(f)); };
+    methods.xShmMap = [](sqlite3_file* f, int pg, int sz, int ext, void volatile** p) {
+      return R(f)->pMethods->xShmMap(R(f), pg, sz, ext, p);
+    };
+    methods.xShmLock = [](sqlite3_file* f, int off, int n, int fl) { return R(f)->pMethods->xShmLock(R(f), off, n, fl); };
+    methods.xShmBarrier = [](sqlite3_file* f) { R(f)->pMethods->xShmBarrier(R(f)); };
+    methods.xShmUnmap = [](sqlite3_file* f, int del) { return R(f)->pMethods->xShmUnmap(R(f), del); };
+    methods.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return R(f)->pMethods->xFetch(R(f), o, n, p); };
+    methods.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) { return R(f)->pMethods->xUnfetch(R(f), o, p); };
+    sqlite3_vfs_register(&vfs, 1);
+  }
+  static void Uninstall() {
+    sqlite3_vfs_unregister(&vfs);
+    sqlite3_vfs_register(real, 1);
+  }
+};
+
+// A sign-in stores some twenty settings with a Save each; syncing each of them made the
+// frame wait for the disk twenty times.
+TEST(KeyValueStore, SavesOfOneFrameReachTheDiskWithOneSync) {
+  TempDir dir;
+  const auto file = dir.path() / "prefs.db";
+  CountingVfs::Install();
+  {
+    auto store = KeyValueStore::Open(file);
+    MainLoop::RunFrame(1.f / 60);
+    CountingVfs::syncs = 0;
+    for (int i = 0; i < 18; ++i) {
+      store->SetInt("key" + std::to_string(i), i);
+      store->Save();
+    }
+    auto reader = KeyValueStore::Open(file);  // committed at once: another connection sees it
+    EXPECT_EQ(reader->GetInt("key17", -1), 17);
+    MainLoop::RunFrame(1.f / 60);
+    EXPECT_LE(CountingVfs::syncs, 2) << "one sync for the frame's saves";
+    EXPECT_GE(CountingVfs::syncs, 1) << "the saves must still reach the disk";
+    CountingVfs::syncs = 0;
+    MainLoop::RunFrame(1.f / 60);
+    EXPECT_EQ(CountingVfs::syncs, 0) << "nothing saved, nothing to sync";
+  }
+  CountingVfs::Uninstall();
 }
 
 TEST(KeyValueStore, ValuesSurviveCloseAndReopen) {

@@ -139,5 +139,52 @@ TEST_F(LayoutTest, SettledLayoutLeavesTheFrameClean) {
   EXPECT_TRUE(MainLoop::LastFrameIdle());
 }
 
+// Forces an immediate rebuild of another subtree from inside the frame's pass, as a
+// panel that sizes itself to a label does.
+class RebuildsOther : public LayoutController {
+ public:
+  RectTransform* other = nullptr;
+  void SetLayout(int) override { LayoutRebuilder::ForceRebuildLayoutImmediate(other); }
+};
+
+TEST_F(LayoutTest, ARebuildForcedInsideThePassLeavesTheRestOfThePassIntact) {
+  GameObject* side = Item("Side", nullptr, {100, 100});
+  side->AddComponent<HorizontalLayoutGroup>();
+  Item("SideChild", side, {10, 10});
+  GameObject* forcer = Item("Forcer", nullptr, {100, 100});
+  forcer->AddComponent<RebuildsOther>()->other = side->rectTransform();
+  GameObject* row = Item("Row", forcer, {400, 100});
+  auto* group = row->AddComponent<HorizontalLayoutGroup>();
+  group->spacing = 10;
+  group->childForceExpandWidth = false;
+  GameObject* a = Item("A", row, {50, 30});
+  GameObject* b = Item("B", row, {50, 30});
+  Frame();
+  EXPECT_NEAR(FromTopLeft(a).x, 0, 0.01f);
+  EXPECT_NEAR(FromTopLeft(b).x, 60, 0.01f) << "the deeper group ran in the same pass";
+}
+
+// A reparent inside OnDestroy used to let a sibling be deleted without OnDisable, leaving
+// its drawable and layout group in the per-frame lists.
+class MovesAwayOnDestroy : public Component {
+ public:
+  void OnDestroy() override { gameObject()->SetParent(nullptr); }
+};
+
+TEST_F(LayoutTest, ObjectsDeletedWithoutTheirOnDisableLeaveNoEntryBehind) {
+  GameObject* panel = Item("Panel", nullptr, {300, 300});
+  Item("Mover", panel, {10, 10})->AddComponent<MovesAwayOnDestroy>();
+  GameObject* list = Item("List", panel, {200, 200});
+  list->AddComponent<VerticalLayoutGroup>();
+  list->AddComponent<Text>()->SetText("x");
+  Item("Row", list, {10, 10});
+  Frame();
+  Destroy(panel);
+  Frames(3);  // layout and drawing walk their lists again
+  RenderSystem::DrawFrame();
+  EXPECT_EQ(canvas->childCount(), 0);
+  EXPECT_EQ(GameObject::Roots().size(), 1u) << "the mover went with its tree";
+}
+
 }  // namespace
 }  // namespace engine::test
