@@ -109,13 +109,18 @@ int RunApp(const CommandLine& cl, const AppSettings& settings) {
   {
     DeviceStores stores;
     OpenDeviceStores(stores, settings);
-    engine::SceneManager::LoadScene(first);
     if (cl.script) {
       engine::testing::ScriptOptions script;
       if (cl.fixedDt) script.fixedDt = static_cast<float>(*cl.fixedDt);
-      engine::MainLoop::RunFrame(script.fixedDt);  // the first scene is in place for line 1
+      // After the script's stored settings: the first scene is in place for its first
+      // other line.
+      script.startApp = [&first, dt = script.fixedDt] {
+        engine::SceneManager::LoadScene(first);
+        engine::MainLoop::RunFrame(dt);
+      };
       exitCode = engine::testing::RunScriptFile(*cl.script, script);
     } else {
+      engine::SceneManager::LoadScene(first);
       if (cl.seconds) SDL_AddTimer(static_cast<Uint32>(*cl.seconds * 1000.0), PushQuit, nullptr);
       exitCode = engine::MainLoop::Run();
     }

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -25,6 +26,7 @@ struct RequestNotes {
   std::chrono::steady_clock::time_point start;
   int bodyCode = 0;
   bool truncate = false;
+  bool dropReply = false;
   std::string fault;
 };
 thread_local RequestNotes notes;
@@ -150,7 +152,9 @@ struct ContentServer::Impl {
         [this](Req, const Json& b, Opt u) { return core->LoadLevelData(*u, b); });
     Api("GET", "/app/game/getGames", true, false,
         [this](Req r, const Json&, Opt u) { return core->Games(*u, r.get_param_value("levelId")); });
-    Api("POST", "/app/level/commit", true, false, [this](Req, const Json& b, Opt u) { return core->Commit(*u, b); });
+    Api("POST", "/app/level/commit", true, false, [this](Req r, const Json& b, Opt u) {
+      return core->Commit(*u, b, r.get_header_value("Idempotency-Key"));
+    });
     Api("POST", "/app/level/unlock", true, false, [this](Req, const Json& b, Opt u) { return core->Unlock(*u, b); });
     Api("GET", "/app/common/getAllAvatar", true, false, [this](Req, const Json&, Opt) { return core->AllAvatars(); });
     Api("GET", "/app/level/getRandomPlayers", true, false,
@@ -218,6 +222,16 @@ struct ContentServer::Impl {
       return ApplyFault(req, res);
     });
     http.set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
+      if (notes.dropReply) {
+        // The handler has done its work; the client sees the connection close instead
+        // of the reply.
+        std::string type = res.get_header_value("Content-Type");
+        const std::size_t length = std::max<std::size_t>(res.body.size(), 1);
+        res.body.clear();
+        res.set_content_provider(length, type.c_str(),
+                                 [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        return;
+      }
       if (!notes.truncate) return;
       // Announce the whole length, send half, then fail the write: the client sees the
       // connection close mid-body.
@@ -289,6 +303,10 @@ struct ContentServer::Impl {
     if (rule->truncate) {
       mark("truncate");
       notes.truncate = true;
+    }
+    if (rule->dropReply) {
+      mark("dropReply");
+      notes.dropReply = true;
     }
     return HR::Unhandled;
   }

@@ -70,7 +70,9 @@ class ContentServiceCore {
   ApiResult LevelList(const User& user, const std::string& bookId);
   ApiResult LoadLevelData(const User& user, const Json& body);
   ApiResult Games(const User& user, const std::string& levelId);
-  ApiResult Commit(const User& user, const Json& body);
+  // A non-empty idempotencyKey (the "Idempotency-Key" header) makes a resent commit
+  // count once per user: the second one answers success without recording again.
+  ApiResult Commit(const User& user, const Json& body, const std::string& idempotencyKey = {});
   ApiResult Unlock(const User& user, const Json& body);
   ApiResult RandomPlayers(const std::string& count) const;
   ApiResult AllAvatars() const;

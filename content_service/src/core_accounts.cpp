@@ -273,7 +273,8 @@ ApiResult ContentServiceCore::RemoveAccount(const User& user, const Json& body) 
     tx.Commit();
     return check;
   }
-  for (const char* sql : {"DELETE FROM commits WHERE user_id = ?1", "DELETE FROM unlocks WHERE user_id = ?1",
+  for (const char* sql : {"DELETE FROM commits WHERE user_id = ?1", "DELETE FROM commit_keys WHERE user_id = ?1",
+                          "DELETE FROM unlocks WHERE user_id = ?1",
                           "DELETE FROM suggestions WHERE user_id = ?1", "DELETE FROM tokens WHERE user_id = ?1",
                           "DELETE FROM users WHERE id = ?1"})
     db_.Prepare(sql).Bind(1, user.id).Run();

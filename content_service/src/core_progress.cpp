@@ -13,6 +13,7 @@ namespace content {
 namespace {
 
 constexpr long long kMaxGemsPerCommit = 10000;
+constexpr std::size_t kMaxIdempotencyKeyLength = 128;
 constexpr int kPlayersPerLevel = 3;
 
 std::int64_t Now() {
@@ -175,7 +176,8 @@ ApiResult ContentServiceCore::Games(const User& user, const std::string& levelId
   return ApiResult::Ok(Json{{"games", games}});
 }
 
-ApiResult ContentServiceCore::Commit(const User& user, const Json& body) {
+ApiResult ContentServiceCore::Commit(const User& user, const Json& body, const std::string& idempotencyKey) {
+  if (idempotencyKey.size() > kMaxIdempotencyKeyLength) return ApiResult::Error(kBadRequest, "Idempotency-Key过长");
   std::string level_id = TextField(body, "levelId");
   std::string book_id = TextField(body, "bookId");
   std::string game_id = TextField(body, "gameId");
@@ -189,6 +191,15 @@ ApiResult ContentServiceCore::Commit(const User& user, const Json& body) {
   if (!status || (*status != 0 && *status != 1)) return ApiResult::Error(kBadRequest, "游戏结果不正确");
   std::lock_guard lock(mutex_);
   if (!IsLevelOpen(user.id, *level)) return ApiResult::Error(kForbidden, "该关卡尚未解锁");
+  if (!idempotencyKey.empty()) {
+    auto seen = db_.Prepare("SELECT 1 FROM commit_keys WHERE user_id = ?1 AND idempotency_key = ?2");
+    seen.Bind(1, user.id).Bind(2, idempotencyKey);
+    if (seen.Step()) {
+      Log(LogLevel::Info, "commit_repeated", {{"userId", std::to_string(user.id)}, {"levelId", level_id}});
+      return ApiResult::Ok();
+    }
+  }
+  Transaction tx(db_);
   db_.Prepare(
          "INSERT INTO commits (user_id, level_id, book_id, game_id, gems, status, created_at) "
          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
@@ -200,6 +211,14 @@ ApiResult ContentServiceCore::Commit(const User& user, const Json& body) {
       .Bind(6, *status)
       .Bind(7, Now())
       .Run();
+  if (!idempotencyKey.empty()) {
+    db_.Prepare("INSERT INTO commit_keys (user_id, idempotency_key, commit_id) VALUES (?1, ?2, ?3)")
+        .Bind(1, user.id)
+        .Bind(2, idempotencyKey)
+        .Bind(3, db_.LastInsertId())
+        .Run();
+  }
+  tx.Commit();
   Log(LogLevel::Info, "commit", {{"userId", std::to_string(user.id)}, {"levelId", level_id}, {"gameId", game_id},
                                  {"gems", std::to_string(*gems)}, {"status", std::to_string(*status)}});
   return ApiResult::Ok();

@@ -47,6 +47,7 @@ std::string FaultInjector::Configure(const nlohmann::json& body) {
   rule.malformed = ReadBool(body, "malformed", error);
   rule.truncate = ReadBool(body, "truncate", error);
   rule.drop = ReadBool(body, "drop", error);
+  rule.dropReply = ReadBool(body, "dropReply", error);
   if (!error.empty()) return error;
   std::lock_guard lock(mutex_);
   rules_.push_back(std::move(rule));

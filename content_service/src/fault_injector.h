@@ -1,7 +1,7 @@
 #pragma once
 // Faults that tests ask for through POST /__faults, applied to the next N requests of a
 // path: delay, HTTP status, body code (with or without msg), malformed JSON, truncated
-// body, dropped connection.
+// body, dropped connection, and a request carried out whose reply is then dropped.
 
 #include <mutex>
 #include <optional>
@@ -22,6 +22,8 @@ struct FaultRule {
   bool malformed = false;  // a body that is not JSON
   bool truncate = false;   // the real reply cut in half, connection closed
   bool drop = false;       // connection closed before any body byte
+  bool dropReply = false;  // the request is carried out, then the connection closed
+                           // before any reply body byte ("only the reply was lost")
 };
 
 class FaultInjector {

@@ -42,6 +42,12 @@ CREATE TABLE IF NOT EXISTS commits (
   created_at INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS commits_user_level ON commits(user_id, level_id);
+CREATE TABLE IF NOT EXISTS commit_keys (
+  user_id INTEGER NOT NULL,
+  idempotency_key TEXT NOT NULL,
+  commit_id INTEGER NOT NULL,
+  PRIMARY KEY (user_id, idempotency_key)
+);
 CREATE TABLE IF NOT EXISTS unlocks (
   user_id INTEGER NOT NULL,
   level_id TEXT NOT NULL,

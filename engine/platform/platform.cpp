@@ -69,19 +69,7 @@ bool IsValidDeviceId(const std::string& id) {
   return true;
 }
 
-std::string NewDeviceId() {
-  std::random_device device;
-  static const char* digits = "0123456789abcdef";
-  std::string id;
-  for (int i = 0; i < 4; ++i) {  // 128 random bits
-    std::uint32_t word = device();
-    for (int j = 0; j < 4; ++j, word >>= 8) {
-      id += digits[(word >> 4) & 0xf];
-      id += digits[word & 0xf];
-    }
-  }
-  return id;
-}
+std::string NewDeviceId() { return Platform::RandomHex(16); }
 
 std::string ReadOsReleaseName() {
   for (const char* file : {"/etc/os-release", "/usr/lib/os-release"}) {
@@ -116,6 +104,20 @@ void SetPersistentDataPath(std::filesystem::path folder) {
   if (ec) Log::Error("platform: cannot create data folder " + folder.string() + ": " + ec.message());
   s.dataPath = std::move(folder);
   s.deviceId.reset();  // the id lives in the data folder
+}
+
+std::string RandomHex(std::size_t bytes) {
+  std::random_device device;
+  static const char* digits = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(bytes * 2);
+  std::uint32_t word = 0;
+  for (std::size_t i = 0; i < bytes; ++i, word >>= 8) {
+    if (i % 4 == 0) word = device();
+    hex += digits[(word >> 4) & 0xf];
+    hex += digits[word & 0xf];
+  }
+  return hex;
 }
 
 const std::string& DeviceUniqueIdentifier() {

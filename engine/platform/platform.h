@@ -3,6 +3,7 @@
 // Desktop backends are real where the desktop has the thing (browser, data folder) and
 // a logged no-op where it has not (vibration). Tests and demos may pretend to be a
 // phone (`SetRuntimePlatform("Android")`) to reach the phone-only paths.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,6 +19,10 @@ namespace Platform {
 // (the app's --data-dir). Created on first use.
 const std::filesystem::path& PersistentDataPath();
 void SetPersistentDataPath(std::filesystem::path folder);
+
+// Hex text of `bytes` bytes from the system's random source (never the seeded game
+// random), for ids that must not repeat across runs or devices.
+std::string RandomHex(std::size_t bytes);
 
 // A random id made on first run and kept in the data folder.
 const std::string& DeviceUniqueIdentifier();

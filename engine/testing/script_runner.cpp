@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/input/key_code.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/testing/headless_driver.h"
 
 namespace engine::testing {
@@ -99,8 +101,14 @@ constexpr Spec kSpecs[] = {
     {"expect-hidden", 1, "expect-hidden TARGET"},
     {"wait-scene", 2, "wait-scene NAME TIMEOUT"},
     {"wait-text", 2, "wait-text \"text\" TIMEOUT"},
+    {"wait-visible", 2, "wait-visible TARGET TIMEOUT"},
+    {"wait-hidden", 2, "wait-hidden TARGET TIMEOUT"},
+    {"wait-no-text", 2, "wait-no-text \"text\" TIMEOUT"},
     {"screenshot", 1, "screenshot FILE"},
+    {"set-setting", 2, "set-setting KEY VALUE"},
 };
+
+constexpr const char* kSetSetting = "set-setting";
 
 const Spec* FindSpec(const std::string& name) {
   for (const auto& s : kSpecs)
@@ -128,11 +136,20 @@ class Runner {
  public:
   Runner(HeadlessDriver& d, std::string_view source) : d_(d), source_(source) {}
 
-  ScriptResult Run(std::string_view script) {
+  ScriptResult Run(std::string_view script, const std::function<void()>& startApp) {
     std::vector<Command> commands;
     if (!Parse(script, commands)) return result_;
+    // The leading settings are stored before the app starts, so it reads them.
+    std::size_t next = 0;
+    for (; next < commands.size() && commands[next].name == kSetSetting; ++next) {
+      cmd_ = &commands[next];
+      ++result_.commands;
+      if (!SetSetting(commands[next])) return result_;
+    }
+    if (startApp) startApp();
     Settle();
-    for (const Command& c : commands) {
+    for (; next < commands.size(); ++next) {
+      const Command& c = commands[next];
       cmd_ = &c;
       ++result_.commands;
       if (!Execute(c)) return result_;
@@ -162,6 +179,10 @@ class Runner {
       if (!spec) return ParseFail(number, line, "unknown command " + Quote(c.name));
       if (static_cast<int>(c.args.size()) != spec->args)
         return ParseFail(number, line, std::string("usage: ") + spec->usage);
+      if (c.name == kSetSetting && !out.empty() && out.back().name != kSetSetting)
+        return ParseFail(number, line,
+                         "set-setting must come before every other command: the app reads its settings when it "
+                         "starts");
       out.push_back(std::move(c));
     }
     return true;
@@ -234,6 +255,33 @@ class Runner {
     obj = Resolve(a);
     if (obj) return true;
     return Fail(Describe(a), "none; " + VisibleTextsText());
+  }
+
+  // An unquoted whole number is stored as an int, another number as a float, anything
+  // else (and every quoted value) as text.
+  bool SetSetting(const Command& c) {
+    KeyValueStore* store = KeyValueStore::Default();
+    if (!store) return Fail("a settings store to write " + c.args[0].text + " to", "no store is open");
+    const Arg& value = c.args[1];
+    double number = 0;
+    const bool numeric = !value.quoted && ParseNumber(value.text, number);
+    if (numeric && value.text.find_first_of(".eE") == std::string::npos)
+      store->SetInt(c.args[0].text, static_cast<int>(number));
+    else if (numeric)
+      store->SetFloat(c.args[0].text, static_cast<float>(number));
+    else
+      store->SetString(c.args[0].text, value.text);
+    store->Save();
+    return true;
+  }
+
+  bool WaitFor(const Arg& timeout, const std::string& expected, const std::function<bool()>& done,
+               const std::function<std::string()>& found) {
+    double t;
+    if (!Number(timeout, t)) return false;
+    if (d_.RunUntil(done, t)) return true;
+    if (d_.gaveUp()) return GaveUp(expected);
+    return Fail(expected + " within " + timeout.text + " s", found());
   }
 
   bool Execute(const Command& c) {
@@ -314,6 +362,30 @@ class Runner {
       return Fail("a visible text containing " + Quote(a[0].text) + " within " + a[1].text + " s",
                   VisibleTextsText());
     }
+    if (c.name == "wait-visible") {
+      return WaitFor(
+          a[1], Describe(a[0]) + ", visible",
+          [&] {
+            GameObject* obj = Resolve(a[0]);
+            return obj && HeadlessDriver::IsVisible(obj);
+          },
+          [&] { return Resolve(a[0]) ? "it is there but not visible" : "none; " + VisibleTextsText(); });
+    }
+    if (c.name == "wait-hidden") {
+      return WaitFor(
+          a[1], a[0].text + " hidden or absent",
+          [&] {
+            GameObject* obj = Resolve(a[0]);
+            return !obj || !HeadlessDriver::IsVisible(obj);
+          },
+          [] { return std::string("it is visible"); });
+    }
+    if (c.name == "wait-no-text") {
+      return WaitFor(
+          a[1], "no visible text containing " + Quote(a[0].text), [&] { return !HasText(a[0].text); },
+          [&] { return VisibleTextsText(); });
+    }
+    if (c.name == kSetSetting) return SetSetting(c);
     if (c.name == "screenshot") {
       if (d_.SaveScreenshot(a[0].text)) return true;
       return Fail("a screenshot saved to " + a[0].text, "the renderer could not save it");
@@ -329,8 +401,9 @@ class Runner {
 
 }  // namespace
 
-ScriptResult RunScript(HeadlessDriver& driver, std::string_view script, std::string_view sourceName) {
-  return Runner(driver, sourceName).Run(script);
+ScriptResult RunScript(HeadlessDriver& driver, std::string_view script, std::string_view sourceName,
+                       const std::function<void()>& startApp) {
+  return Runner(driver, sourceName).Run(script, startApp);
 }
 
 int RunScriptFile(const std::string& path, const ScriptOptions& options) {
@@ -349,7 +422,7 @@ int RunScriptFile(const std::string& path, const ScriptOptions& options) {
   d.installRenderer = options.installRenderer;
   d.realTimeLimitSeconds = options.realTimeLimitSeconds;
   HeadlessDriver driver(d);
-  ScriptResult r = RunScript(driver, buffer.str(), path);
+  ScriptResult r = RunScript(driver, buffer.str(), path, options.startApp);
   if (!r.ok) {
     err << r.message << "\n";
     return 1;

@@ -11,7 +11,14 @@
 //   expect-scene LoginScene       expect-text "..."     expect-no-text "..."
 //   expect-visible TARGET         expect-hidden TARGET
 //   wait-scene MainScene 10       wait-text "欢迎" 5     (timeouts in game seconds)
+//   wait-visible TARGET 5         wait-hidden TARGET 5   wait-no-text "..." 5
 //   screenshot docs/screenshots/login.png
+//   set-setting IsAutoPlay 1      a stored setting: whole number -> int, other number ->
+//                                 float, else (or "quoted") text; only at the top
+//
+// The leading set-setting lines are written to KeyValueStore::Default() before the app
+// starts (the startApp hook), since the app reads its settings once when it starts; a
+// set-setting after any other command is refused before anything runs.
 //
 // Before each command the runner lets anything created by the last frame (a scene just
 // loaded, a panel just opened) run its Start, as a person only acts on a started screen.
@@ -19,6 +26,7 @@
 // busy (a web request in flight) the game clock holds still; every wait gives up after
 // 60 real seconds. The first failing command stops the script with its line number,
 // what was expected and what was found.
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -33,6 +41,9 @@ struct ScriptOptions {
   bool installRenderer = false;  // the app has usually installed its own
   std::ostream* err = nullptr;   // failures (default std::cerr)
   std::ostream* out = nullptr;   // the closing "passed" line (default std::cout)
+  // Runs after the script's leading set-setting lines, before its first other command
+  // (the app loads its first scene here).
+  std::function<void()> startApp;
 };
 
 struct ScriptResult {
@@ -43,7 +54,9 @@ struct ScriptResult {
 };
 
 // Runs `script` with `driver`. `sourceName` prefixes messages ("login.txt:7: ...").
-ScriptResult RunScript(HeadlessDriver& driver, std::string_view script, std::string_view sourceName);
+// `startApp` as in ScriptOptions.
+ScriptResult RunScript(HeadlessDriver& driver, std::string_view script, std::string_view sourceName,
+                       const std::function<void()>& startApp = {});
 
 // Attaches a driver to the running engine (no reset), runs the file and prints the
 // outcome. Returns 0 when every command passed, 1 otherwise (also for a missing file).

@@ -11,7 +11,6 @@
 #include "shell/analytics/analytics_utils.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_frame/game_flow_utils.h"
-#include "shell/overlay/toast_manager.h"
 #include "shell/scene/scene_data.h"
 #include "words/list_utils.h"
 
@@ -29,6 +28,7 @@ void ChoiceAnswerGameManager::Start() {
   AnalyticsUtils::Event(direction_.enterEvent);
   AnalyticsUtils::PageBegin(direction_.page);
   ToolsProject::SceneData::FromScene = "ChoiceAnswerScene";
+  if (!GameFlowUtils::BeginGame()) return;
   if (titleText) titleText->SetText(direction_.title);
   if (backButton) {
     backButton->onClick.AddListener([] {
@@ -60,11 +60,7 @@ void ChoiceAnswerGameManager::ShowChoiceAnswer() {
   if (!panel) return;
   panel->answerCallback = [this](bool right, const PublicWordDataPtr& word) { OnAnswered(right, word); };
   panel->nextCallback = [this] { OnNext(); };
-  if (needShowChoiceAnswerWordDataList.empty()) {
-    // Nothing to ask; the back button leads out and no result is reported.
-    ScenesScripts::Public::ToastManager::Toast(NoWordsToast);
-    return;
-  }
+  if (needShowChoiceAnswerWordDataList.empty()) return;  // BeginGame has left the scene
   panel->SetWordData(direction_.isEnglishToChinese, needShowChoiceAnswerWordDataList.front(), publicWordDataList);
 }
 

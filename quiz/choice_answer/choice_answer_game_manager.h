@@ -20,7 +20,6 @@ class ChoiceAnswerGameManager : public engine::Component {
   static inline ChoiceAnswerGameManager* Instance = nullptr;
   static constexpr int MinGems = 10;
   static constexpr int MaxGems = 19;
-  static constexpr const char* NoWordsToast = "本关还没有单词";
 
   engine::Ref<engine::Button> backButton;
   engine::Ref<engine::Text> titleText;

@@ -124,7 +124,7 @@ void BuildChoiceAnswerScene() {
   BuildGameOverDialog();
   const Utils::ChoiceAnswerDirection direction = Utils::ChoiceAnswerDirection::Current();
   ScenesScripts::Public::AddSharedGameDialogs(
-      {.title = direction.title, .pages = {{.text = direction.instrumentText}}, .withStartGameButton = true});
+      {.title = direction.title, .pages = {ScenesScripts::Public::TextPage(direction.instrumentText)}, .withStartGameButton = true});
 }
 
 }  // namespace

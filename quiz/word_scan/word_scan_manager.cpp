@@ -30,6 +30,7 @@ void WordScanManager::Start() {
   AnalyticsUtils::Event(AnalyticsEvent::WordScanSceneEnter);
   AnalyticsUtils::PageBegin(PageNameEnum::WordScanScene);
   ToolsProject::SceneData::FromScene = "WordScanScene";
+  if (!GameFlowUtils::BeginGame()) return;
   wordScanPageType = WordScanPageType::WordScanPanel;
   SetPageType();
   GameFlowUtils::ShowInstructionsOnFirstVisit(ToolsPrefs::PrefsKey::WordScanIsShowInstrumentKey, ShowText,

@@ -202,7 +202,7 @@ void BuildWordScanScene() {
   manager->wordDetailPanel = detailPage;
 
   ScenesScripts::Public::AddSharedGameDialogs(
-      {.title = "单词浏览", .pages = {{.text = Manager::WordScanManager::ShowText}}, .withStartGameButton = true});
+      {.title = "单词浏览", .pages = {ScenesScripts::Public::TextPage(Manager::WordScanManager::ShowText)}, .withStartGameButton = true});
 }
 
 }  // namespace

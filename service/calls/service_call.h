@@ -43,6 +43,7 @@ struct ServiceCall {
   std::optional<QueryParameters> parameters;
   std::optional<std::string> jsonData;
   bool isAddCommonParameters = true;
+  Tools::RequestHeaders headers;
   Overlay overlay = Overlay::None;
   std::string errorPrefix;
   // After the overlay is hidden; the wrapper's own success steps and onSuccess.
@@ -97,7 +98,7 @@ void ServiceCall<Reply>::Send() && {
         overlayOfCall->Settle(false);
         if (expired) expired();
       },
-      isAddCommonParameters, false, -1);
+      isAddCommonParameters, false, -1, std::move(headers));
 }
 
 }  // namespace ScenesScripts::PublicServer

@@ -111,6 +111,7 @@ void NetworkUtility::StartRequest(engine::Component* host, RequestSpec spec,
     return;
   }
   if (spec.isAddCommonParameters) AddCommonHeaders(*request);
+  for (const auto& [name, value] : spec.headers) request->SetRequestHeader(name, value);
   if (!host) {
     LogManager::LogError("Request without a host was not sent: " + spec.url);
     return;

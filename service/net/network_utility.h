@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "service/json/json_codec.h"
 #include "service/net/reply_outcome.h"
@@ -25,6 +27,8 @@ struct LoginResponseModel;
 namespace Tools {
 
 using ScenesScripts::PublicServer::QueryParameters;
+// Extra request headers of one call (name, value), sent after the common ones.
+using RequestHeaders = std::vector<std::pair<std::string, std::string>>;
 
 // Replies that carry the sign-in token: never logged and never written to the cache.
 template <class T>
@@ -45,7 +49,7 @@ class NetworkUtility {
                           std::function<void(std::shared_ptr<T>)> onSuccess,
                           std::function<void(const std::string&)> onError,
                           std::function<void()> onErrorTokenExpire, bool isAddCommonParameters = true,
-                          bool useCache = false, int cacheExpirationTime = -1);
+                          bool useCache = false, int cacheExpirationTime = -1, RequestHeaders headers = {});
 
   // Appends "?"/"&" and the form-escaped pairs in order; an empty list changes nothing.
   static std::string AppendQueryParameters(const std::string& url, const QueryParameters& parameters);
@@ -76,6 +80,7 @@ class NetworkUtility {
     std::optional<std::string> jsonData;
     bool isAddCommonParameters = true;
     bool logBody = true;
+    RequestHeaders headers;
   };
 
  private:
@@ -114,14 +119,14 @@ void NetworkUtility::SendRequest(engine::Component* host, std::string url, const
                                  std::function<void(std::shared_ptr<T>)> onSuccess,
                                  std::function<void(const std::string&)> onError,
                                  std::function<void()> onErrorTokenExpire, bool isAddCommonParameters,
-                                 bool useCache, int cacheExpirationTime) {
+                                 bool useCache, int cacheExpirationTime, RequestHeaders headers) {
   if (method == "GET" && parameters) url = AppendQueryParameters(url, *parameters);
   std::string cachePath = GetCachePath(url);
   if (useCache && IsCacheValid(cachePath, cacheExpirationTime)) {
     LoadResponseFromCache<T>(cachePath, onSuccess, onError);
     return;
   }
-  RequestSpec spec{url, method, jsonData, isAddCommonParameters, !kReplyCarriesToken<T>};
+  RequestSpec spec{url, method, jsonData, isAddCommonParameters, !kReplyCarriesToken<T>, std::move(headers)};
   StartRequest(
       host, std::move(spec),
       [cachePath = std::move(cachePath), onSuccess, onError, onErrorTokenExpire](const RawReply& reply) {

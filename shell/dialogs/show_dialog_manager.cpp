@@ -49,6 +49,10 @@ void ShowDialogManager::ShowUpdateAppVersionMustDialog(std::function<void()> onQ
   Show("检测到有最新版本，您需要进行更新！", "取消", "确定", std::move(onQuit), std::move(onConfirm));
 }
 
+void ShowDialogManager::ShowResendResultDialog(std::function<void()> onQuit, std::function<void()> onConfirm) {
+  Show("游戏结果还没有上报成功，\n请检查网络后重新上报。", "离开", "重新上报", std::move(onQuit), std::move(onConfirm));
+}
+
 void ShowDialogManager::Show(const std::string& message, const std::string& quitCaption,
                              const std::string& confirmCaption, std::function<void()> onQuit,
                              std::function<void()> onConfirm) {

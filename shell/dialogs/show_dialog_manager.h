@@ -1,9 +1,9 @@
 #pragma once
 // The two-button message dialog of a scene: fixed texts per use (return, sign out,
-// network error, account removal, updates). Each Show... operation sets the message and
-// both captions, shows the dialog and stores the callbacks; the operations without a
-// quit callback clear the stored one, so an earlier dialog's quit action never runs
-// again. A button plays the click sound, hides the dialog, then runs its callback.
+// network error, account removal, updates, an unreported game result). Each Show...
+// operation sets the message and both captions, shows the dialog and stores the
+// callbacks; the operations without a quit callback clear the stored one, so an
+// earlier dialog's quit action never runs again. A button plays the click sound, hides the dialog, then runs its callback.
 // One per scene: it registers as Instance when its scene starts.
 #include <functional>
 #include <string>
@@ -37,6 +37,8 @@ class ShowDialogManager : public engine::Component {
   void ShowLogOffAccountDialog(std::function<void()> quitCallback, std::function<void()> confirmCallback);
   void ShowUpdateAppVersionDialog(std::function<void()> quitCallback, std::function<void()> confirmCallback);
   void ShowUpdateAppVersionMustDialog(std::function<void()> quitCallback, std::function<void()> confirmCallback);
+  // A finished game's result was not accepted: "离开" (quit) or "重新上报" (confirm).
+  void ShowResendResultDialog(std::function<void()> quitCallback, std::function<void()> confirmCallback);
 
   bool IsShowing() const;
 

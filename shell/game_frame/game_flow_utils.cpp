@@ -1,6 +1,8 @@
 #include "shell/game_frame/game_flow_utils.h"
 
+#include "engine/core/ref.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "service/calls/commit_service.h"
 #include "shell/analytics/analytics_utils.h"
 #include "shell/audio/audio_manager.h"
@@ -8,6 +10,7 @@
 #include "shell/dialogs/show_fail_dialog_manager.h"
 #include "shell/dialogs/show_win_dialog_manager.h"
 #include "shell/log/log_manager.h"
+#include "shell/overlay/toast_manager.h"
 #include "shell/panels/game_question_answer_progress_set_controller.h"
 #include "shell/panels/public_instrument_controller.h"
 #include "shell/prefs/prefs_utils.h"
@@ -17,6 +20,25 @@
 namespace ScenesScripts::Public {
 
 using ToolsPrefs::PrefsUtils;
+
+namespace {
+
+void LoadGameMenu() { ToolsProject::LoadScene(ToolsProject::SceneName::SelectGameScene); }
+
+}  // namespace
+
+bool GameFlowUtils::BeginGame() {
+  const auto& level = ToolsProject::SceneData::LevelData;
+  return BeginGame(level ? level->elements.size() : 0);
+}
+
+bool GameFlowUtils::BeginGame(std::size_t wordCount) {
+  engine::Time::timeScale = 1;
+  if (wordCount > 0) return true;
+  ToastManager::Toast(NoWordsToast);
+  LoadGameMenu();
+  return false;
+}
 
 void GameFlowUtils::ShowInstructionsOnFirstVisit(const char* instrumentKey, const std::string& text,
                                                  std::function<void()> start) {
@@ -61,15 +83,35 @@ void GameFlowUtils::SetProgress(int currentNum) {
     GameQuestionAnswerProgressSetController::Instance->SetSliderNum(currentNum);
 }
 
-void GameFlowUtils::ReportGems(engine::Component* host, ToolAnalytics::PageNameEnum page, int gems, bool isWin,
-                               bool isShowLoading, std::function<void()> onAccepted) {
+GameResult GameFlowUtils::ReportGems(engine::Component* host, ToolAnalytics::PageNameEnum page, int gems,
+                                     bool isWin, bool isShowLoading, std::function<void()> onAccepted) {
   ToolAnalytics::AnalyticsUtils::Event(ToolAnalytics::AnalyticsEvent::GetGemsEvent, "GameName",
                                        std::string(ToolAnalytics::ToString(page)), gems);
-  ScenesScripts::PublicServer::CommitService::SetCommit(
-      host, gems, isWin ? 1 : 0, isShowLoading, [gems, isWin, accepted = std::move(onAccepted)](auto) {
-        ToolsProject::SceneData::AddGems(gems, isWin);
-        if (accepted) accepted();
-      });
+  GameResult result = GameResult::Finished(gems, isWin);
+  SendResult(host, result, isShowLoading, std::move(onAccepted));
+  return result;
+}
+
+void GameFlowUtils::SendResult(engine::Component* host, const GameResult& result, bool isShowLoading,
+                               std::function<void()> onAccepted) {
+  auto accepted = [result, onAccepted](auto) {
+    ToolsProject::SceneData::AddGems(result.gems, result.isWin());
+    if (onAccepted) onAccepted();
+  };
+  // After the error toast: offer the same result again. The dialog belongs to the
+  // host's scene, so a resend only ever runs while the host does.
+  auto refused = [hostRef = engine::Ref<engine::Component>(host), result, isShowLoading, onAccepted] {
+    if (!ShowDialogManager::Instance) {
+      Tools::LogManager::LogWarning("场景没有对话框，游戏结果未能重新上报");
+      return;
+    }
+    ShowDialogManager::Instance->ShowResendResultDialog(LoadGameMenu, [hostRef, result, isShowLoading, onAccepted] {
+      if (engine::Component* alive = hostRef.get()) SendResult(alive, result, isShowLoading, onAccepted);
+    });
+  };
+  ScenesScripts::PublicServer::CommitService::SetCommit(host, result.gems, result.status, isShowLoading,
+                                                        std::move(accepted), std::move(refused),
+                                                        result.idempotencyKey);
 }
 
 void GameFlowUtils::ShowWinDialog(int gems) {

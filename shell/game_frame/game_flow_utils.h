@@ -1,13 +1,16 @@
 #pragma once
-// The steps every game shares: instructions on the first visit (stored key), the
-// help button, the back confirmation that leads to the game menu, the answered
-// counter, and reporting a result (GetGemsEvent, the level commit, then AddGems once
-// the service accepted it). The shared dialogs are reached through their Instance; a
-// scene without one skips that step with a log line.
+// The steps every game shares: the start rule (time running, a level with words),
+// instructions on the first visit (stored key), the help button, the back
+// confirmation that leads to the game menu, the answered counter, and reporting a
+// result (GetGemsEvent, the level commit, then AddGems once the service accepted it).
+// The shared dialogs are reached through their Instance; a scene without one skips
+// that step with a log line.
+#include <cstddef>
 #include <functional>
 #include <string>
 
 #include "shell/analytics/analytics_event.h"
+#include "shell/game_frame/game_result.h"
 
 namespace engine {
 class Component;
@@ -16,6 +19,16 @@ class Component;
 namespace ScenesScripts::Public {
 
 struct GameFlowUtils {
+  static constexpr const char* NoWordsToast = "本关还没有单词";
+
+  // Every game calls this first when its scene starts. It sets the time scale back
+  // to 1 (a game left while paused would otherwise start frozen). A game without
+  // words never starts: toast "本关还没有单词", the game menu is loaded and false is
+  // returned, after which the caller does nothing more. The first form counts the
+  // elements of SceneData.LevelData.
+  static bool BeginGame();
+  static bool BeginGame(std::size_t wordCount);
+
   // Runs `start` at once when the stored flag `instrumentKey` is set; otherwise shows
   // the instructions panel with `text` and, when it is closed, sets the flag and runs
   // `start`.
@@ -30,12 +43,18 @@ struct GameFlowUtils {
   static void SetProgressMax(int maxNum);
   static void SetProgress(int currentNum);
 
-  // Sends GetGemsEvent ("GameName" = the page's name, value = gems) and the level
-  // commit (status 1 for a win, 0 otherwise). Only when the service accepts it:
-  // SceneData.AddGems(gems, isWin), then `onAccepted` (the game's dialog or toast). A
-  // refused commit ends in the service client's error toast and changes nothing.
-  static void ReportGems(engine::Component* host, ToolAnalytics::PageNameEnum page, int gems, bool isWin,
-                         bool isShowLoading, std::function<void()> onAccepted);
+  // Ends a game: sends GetGemsEvent ("GameName" = the page's name, value = gems) and
+  // reports the result (status 1 for a win, 0 otherwise) with a key of its own. Only
+  // when the service accepts it: SceneData.AddGems(gems, isWin), then `onAccepted`
+  // (the game's dialog or toast). A refused commit ends in the service client's error
+  // toast and then the resend dialog, whose "重新上报" sends the same result again
+  // (same gems, status and key) and whose "离开" loads the game menu. Returns the
+  // result being reported.
+  static GameResult ReportGems(engine::Component* host, ToolAnalytics::PageNameEnum page, int gems, bool isWin,
+                               bool isShowLoading, std::function<void()> onAccepted);
+  // One send of a result already drawn, with the same ending as ReportGems.
+  static void SendResult(engine::Component* host, const GameResult& result, bool isShowLoading,
+                         std::function<void()> onAccepted);
   static void ShowWinDialog(int gems);
   static void ShowFailDialog();
 };

@@ -5,6 +5,7 @@
 // when it shows the panel.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,13 @@ struct InstrumentPage {
   // Draws more on the page (the page object fills the view).
   std::function<void(engine::GameObject* page)> draw;
 };
+
+// A page of text only.
+inline InstrumentPage TextPage(std::string text) {
+  InstrumentPage page;
+  page.text = std::move(text);
+  return page;
+}
 
 struct InstrumentPanelOptions {
   std::string title = "游戏说明";

@@ -89,6 +89,18 @@ TEST(ContentFaults, HttpStatusMalformedTruncatedAndDropped) {
   EXPECT_EQ(after->body, whole->body);
 }
 
+TEST(ContentFaults, DroppedReplyStillCarriesOutTheRequest) {
+  TestService svc(WithFaults());
+  std::string token = svc.SignInWithBook("13812345678", "111");
+  httplib::Headers auth{{"Authorization", "Bearer " + token}};
+  Configure(svc, {{"path", "/app/level/commit"}, {"dropReply", true}});
+  const json body = {{"levelId", "11101"}, {"bookId", "111"}, {"gameId", "5"}, {"gems", 7}, {"status", 1}};
+  auto lost = svc.client().Post("/app/level/commit", auth, body.dump(), "application/json");
+  EXPECT_TRUE(!lost || lost->body.empty()) << "no reply reaches the client";
+  json levels = svc.Get("/app/level/getLevelList?bookId=111", token);
+  EXPECT_EQ(levels["data"]["levels"][0]["gainGems"], 7) << "the commit was applied";
+}
+
 TEST(ContentFaults, DelayHoldsTheReplyBack) {
   TestService svc(WithFaults());
   Configure(svc, {{"path", "/app/common/getCommonInfo"}, {"delayMs", 400}});

@@ -124,6 +124,37 @@ TEST(ContentProgress, CommitInputIsValidated) {
   EXPECT_EQ(Levels(svc, token)[0]["gainGems"], 0);  // nothing was recorded
 }
 
+// A commit with an Idempotency-Key is recorded once per key and user; a resend answers
+// success. Keys of another user or another game do not collide.
+TEST(ContentProgress, ResentCommitWithTheSameKeyCountsOnce) {
+  TestService svc;
+  std::string token = svc.SignInWithBook("13812345678", "111");
+  std::string other = svc.SignInWithBook("13912345678", "111");
+  const json body = {{"levelId", "11101"}, {"bookId", "111"}, {"gameId", "5"}, {"gems", 12}, {"status", 1}};
+  auto send = [&](const std::string& who, const std::string& key) {
+    httplib::Headers headers{{"Authorization", "Bearer " + who}, {"Idempotency-Key", key}};
+    auto r = svc.client().Post("/app/level/commit", headers, body.dump(), "application/json");
+    return r ? json::parse(r->body) : json();
+  };
+  const std::string key(32, 'a');
+  EXPECT_EQ(send(token, key)["code"], 200);
+  EXPECT_EQ(send(token, key)["code"], 200);
+  EXPECT_EQ(Levels(svc, token)[0]["gainGems"], 12);
+  EXPECT_EQ(Game(svc, token, "11101", "5")["totalPlayCount"], 1);
+
+  EXPECT_EQ(send(other, key)["code"], 200) << "keys are per user";
+  EXPECT_EQ(Levels(svc, other)[0]["gainGems"], 12);
+  EXPECT_EQ(send(token, std::string(32, 'b'))["code"], 200) << "a new game, a new key";
+  EXPECT_EQ(Levels(svc, token)[0]["gainGems"], 24);
+  ASSERT_EQ(Commit(svc, token, "11101", 1, 1)["code"], 200) << "no key: every commit counts";
+  ASSERT_EQ(Commit(svc, token, "11101", 1, 1)["code"], 200);
+  EXPECT_EQ(Levels(svc, token)[0]["gainGems"], 26);
+
+  json tooLong = send(token, std::string(129, 'c'));
+  EXPECT_EQ(tooLong["code"], 400) << tooLong.dump();
+  EXPECT_EQ(Levels(svc, token)[0]["gainGems"], 26);
+}
+
 TEST(ContentProgress, UnlockNeedsThePreviousLevelAtItsTarget) {
   TestService svc;
   std::string token = svc.SignInWithBook("13812345678", "111");

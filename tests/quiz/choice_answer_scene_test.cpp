@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "quiz/choice_answer/choice_answer_color_utils.h"
@@ -19,6 +20,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/dialogs/show_dialog_manager.h"
 #include "shell/dialogs/show_win_dialog_manager.h"
+#include "shell/game_frame/game_flow_utils.h"
 #include "shell/panels/game_question_answer_progress_set_controller.h"
 #include "shell/panels/public_instrument_controller.h"
 #include "shell/prefs/prefs_key.h"
@@ -130,8 +132,9 @@ TEST_F(ChoiceAnswerSceneTest, EnglishToChineseQuizPlayedToItsWin) {
   EXPECT_EQ(Option(wrong)->answerText->color(), ChoiceAnswerColorUtils::SelectedAnswerTextColor);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(Option(i)->speakerImage->activeSelf(), i == right) << i;
-    if (i != right && i != wrong)
+    if (i != right && i != wrong) {
       EXPECT_EQ(Option(i)->answerBgImage->sprite().name(), ChoiceAnswerItemScript::NormalBackground) << i;
+    }
   }
   EXPECT_TRUE(driver.Find("nextButton"));
   EXPECT_TRUE(ScenesScripts::Public::AudioManager::Instance->isPlaying) << "the asked word is spoken";
@@ -211,7 +214,7 @@ TEST_F(ChoiceAnswerSceneTest, ChineseToEnglishAsksMeaningsAndOffersWords) {
             "ChoiceAnswerChinese2EnglishScene");
 }
 
-TEST_F(ChoiceAnswerSceneTest, RefusedCommitShowsTheErrorToastNoDialogNoGems) {
+TEST_F(ChoiceAnswerSceneTest, RefusedCommitIsOfferedAgainWithTheSameGems) {
   Open(true, true);
   EXPECT_FALSE(PublicInstrumentController::Instance->IsShowing()) << "seen before: no instructions";
   ASSERT_NO_FATAL_FAILURE(AnswerRightUntilLast());
@@ -221,17 +224,23 @@ TEST_F(ChoiceAnswerSceneTest, RefusedCommitShowsTheErrorToastNoDialogNoGems) {
   ASSERT_TRUE(Until([] { return LastToast().rfind("上报关卡失败！错误原因:", 0) == 0; })) << LastToast();
   driver.Advance(1);
   EXPECT_FALSE(ShowWinDialogManager::Instance->IsShowing());
-  const Counters after = Now();
-  EXPECT_EQ(after.gainGems, before.gainGems);
-  EXPECT_EQ(after.plays, before.plays);
-  EXPECT_TRUE(HeldEvent(ToolAnalytics::AnalyticsEvent::GetGemsEvent)) << "the event goes out before the commit";
-  EXPECT_FALSE(driver.Find("nextButton"));
-  EXPECT_FALSE(Panel()->isCanClick);
-
-  // Only the back button leads on, with the line about unsaved progress.
-  ASSERT_TRUE(Tap("backButton"));
+  EXPECT_EQ(Now().gainGems, before.gainGems);
+  EXPECT_EQ(Now().plays, before.plays);
+  const auto* gemsEvent = HeldEvent(ToolAnalytics::AnalyticsEvent::GetGemsEvent);
+  ASSERT_TRUE(gemsEvent) << "the event goes out before the commit";
+  ASSERT_TRUE(gemsEvent->value);
+  const int drawn = *gemsEvent->value;
   ASSERT_TRUE(ShowDialogManager::Instance->IsShowing());
-  EXPECT_EQ(ShowDialogManager::Instance->showText->text(), "您确定要返回吗？\n(不保存游戏进度)");
+  EXPECT_EQ(ShowDialogManager::Instance->confirmText->text(), "重新上报");
+
+  ASSERT_TRUE(driver.Tap(ShowDialogManager::Instance->confirmButton->gameObject()));
+  ASSERT_TRUE(Until([] { return ShowWinDialogManager::Instance->IsShowing(); })) << LastToast();
+  EXPECT_EQ(WinGems(), drawn) << "the resend carries the gems first drawn";
+  EXPECT_EQ(Now().gainGems, before.gainGems + drawn);
+  auto stored = ServiceGame(GameCodeEnum::kcxy);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->totalPlayCount, 1);
+  EXPECT_EQ(stored->totalGems, drawn);
 }
 
 TEST_F(ChoiceAnswerSceneTest, OneWordLevelOffersOneOptionAndEmptyLevelAsksNothing) {
@@ -249,9 +258,8 @@ TEST_F(ChoiceAnswerSceneTest, OneWordLevelOffersOneOptionAndEmptyLevelAsksNothin
   elements.clear();
   const int gainBefore = SceneData::CurrentLevelModel->gainGems;
   LoadScene("ChoiceAnswerScene");
-  EXPECT_EQ(LastToast(), ChoiceAnswerGameManager::NoWordsToast);
-  EXPECT_EQ(Progress(), "0/0");
-  EXPECT_FALSE(Panel()->isCanClick);
+  EXPECT_EQ(LastToast(), ScenesScripts::Public::GameFlowUtils::NoWordsToast);
+  ASSERT_TRUE(Until([] { return engine::SceneManager::GetActiveSceneName() == "SelectGameScene"; }));
   driver.Advance(1);
   EXPECT_EQ(SceneData::CurrentLevelModel->gainGems, gainBefore) << "nothing is reported for an empty level";
 }

@@ -19,6 +19,7 @@
 #include "quiz/word_scan/word_scan_scene.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/sound_setting_dialog_manager.h"
+#include "engine/ui/button.h"
 #include "shell/dialogs/show_dialog_manager.h"
 #include "shell/panels/public_instrument_controller.h"
 #include "shell/prefs/prefs_key.h"
@@ -205,18 +206,25 @@ TEST_F(WordScanSceneTest, StayRewardAtThreeMinutesCommittedOnce) {
   EXPECT_EQ(stored->totalGems, 10);
 }
 
-TEST_F(WordScanSceneTest, RefusedRewardReportShowsTheErrorToastAndIsNotRetried) {
+TEST_F(WordScanSceneTest, RefusedRewardReportIsOfferedAgainAndCountedOnce) {
   Open(true);
   const int gainBefore = SceneData::CurrentLevelModel->gainGems;
   ASSERT_TRUE(service.Fault(R"({"path":"/app/level/commit","httpStatus":502})"));
   ASSERT_TRUE(StayUntil(181));
   EXPECT_TRUE(WordScanManager::Instance->hasTriggeredCallback);
   EXPECT_EQ(LastToast().rfind("上报关卡失败！错误原因:", 0), 0u) << LastToast();
-  ASSERT_TRUE(StayUntil(361));
+  auto* dialog = ScenesScripts::Public::ShowDialogManager::Instance;
+  ASSERT_TRUE(dialog && dialog->IsShowing());
+  EXPECT_EQ(dialog->confirmText->text(), "重新上报");
   EXPECT_EQ(SceneData::CurrentLevelModel->gainGems, gainBefore);
+
+  ASSERT_TRUE(driver.Tap(dialog->confirmButton->gameObject()));
+  ASSERT_TRUE(driver.RunUntil([&] { return SceneData::CurrentLevelModel->gainGems == gainBefore + 10; }, 10));
+  ASSERT_TRUE(StayUntil(361));
+  EXPECT_EQ(SceneData::CurrentLevelModel->gainGems, gainBefore + 10) << "the reward is given once";
   auto stored = ServiceGame(GameCodeEnum::dcll);
   ASSERT_TRUE(stored);
-  EXPECT_EQ(stored->totalPlayCount, 0);
+  EXPECT_EQ(stored->totalPlayCount, 1);
 }
 
 TEST_F(WordScanSceneTest, SlowPictureOfAnEarlierWordDoesNotReplaceTheShownOne) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/scene_manager.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/testing/headless_driver.h"
 #include "tests/engine/testing/test_scene.h"
 
@@ -111,6 +112,100 @@ TEST_F(ScriptTest, BadLinesAreReportedBeforeAnythingRuns) {
   EXPECT_NE(r.message.find("usage: type TARGET \"text\""), std::string::npos) << r.message;
   r = Run("expect-text \"open");
   EXPECT_NE(r.message.find("unterminated"), std::string::npos) << r.message;
+}
+
+// Waits for something to appear or go away; each fails with what it saw at its timeout.
+TEST_F(ScriptTest, WaitsForVisibleHiddenAndGoneText) {
+  SceneRegistry::Register("FlickerScene", [] {
+    GameObject* canvas = MakeCanvas();
+    auto* label = Box("greeting", canvas, {0, 0}, {600, 100})->AddComponent<Label>();
+    label->text = "请稍候";
+    GameObject* panel = Box("panel", canvas, {0, -300}, {600, 100});
+    panel->AddComponent<Label>()->text = "面板";
+    panel->SetActive(false);
+    struct Flicker : Component {
+      Label* label = nullptr;
+      GameObject* panel = nullptr;
+      void Start() override { StartCoroutine(Run()); }
+      Routine Run() {
+        co_await WaitForSeconds(1);
+        panel->SetActive(true);
+        co_await WaitForSeconds(1);
+        label->text = "好了";
+        panel->SetActive(false);
+      }
+    };
+    auto* flicker = canvas->AddComponent<Flicker>();
+    flicker->label = label;
+    flicker->panel = panel;
+  });
+  SceneManager::LoadScene("FlickerScene");
+  driver.Step();
+  ScriptResult r = Run(R"(expect-hidden panel
+wait-visible panel 1.5
+wait-no-text "请稍候" 1.5
+wait-hidden panel 0.1
+expect-text "好了"
+)");
+  EXPECT_TRUE(r.ok) << r.message;
+
+  struct Case {
+    const char* script;
+    const char* expected;
+    const char* found;
+  } cases[] = {
+      {"wait-visible panel 0.5", "an active object named panel, visible within 0.5 s", "none; visible texts \"请稍候\""},
+      {"wait-hidden greeting 0.5", "greeting hidden or absent within 0.5 s", "it is visible"},
+      {"wait-no-text \"请稍候\" 0.5", "no visible text containing \"请稍候\" within 0.5 s", "visible texts \"请稍候\""},
+      {"wait-visible panel soon", "a number", "\"soon\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    SceneManager::LoadScene("FlickerScene");
+    driver.Step();
+    ScriptResult failed = Run(c.script);
+    ASSERT_FALSE(failed.ok);
+    EXPECT_NE(failed.message.find(std::string("expected: ") + c.expected), std::string::npos) << failed.message;
+    EXPECT_NE(failed.message.find(std::string("found: ") + c.found), std::string::npos) << failed.message;
+  }
+}
+
+// Leading set-setting lines reach the store before the app starts, typed by their
+// value; one after another command is refused before anything runs.
+TEST_F(ScriptTest, LeadingSettingsAreStoredBeforeTheAppStarts) {
+  const std::string file = ::testing::TempDir() + "wordtrail_script_settings.db";
+  std::remove(file.c_str());
+  auto store = KeyValueStore::Open(file);
+  KeyValueStore::SetDefault(store.get());
+  int seenAtStart = -1;
+  ScriptResult r = RunScript(driver, R"(set-setting IsAutoPlay 1
+set-setting Volume 0.5
+set-setting NickName "小明 同学"
+set-setting Code "7"
+expect-scene LoginScene
+)",
+                             "walk.txt", [&] { seenAtStart = store->GetInt("IsAutoPlay", 0); });
+  EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.commands, 5);
+  EXPECT_EQ(seenAtStart, 1) << "stored before the app started";
+  EXPECT_FLOAT_EQ(store->GetFloat("Volume"), 0.5f);
+  EXPECT_EQ(store->GetString("NickName"), "小明 同学");
+  EXPECT_EQ(store->GetString("Code"), "7") << "a quoted value stays text";
+
+  bool started = false;
+  r = RunScript(driver, "expect-scene LoginScene\nset-setting IsAutoPlay 0\n", "walk.txt", [&] { started = true; });
+  ASSERT_FALSE(r.ok);
+  EXPECT_EQ(r.line, 2);
+  EXPECT_FALSE(started);
+  EXPECT_NE(r.message.find("set-setting must come before every other command"), std::string::npos) << r.message;
+  EXPECT_EQ(store->GetInt("IsAutoPlay", 0), 1);
+
+  KeyValueStore::SetDefault(nullptr);
+  r = Run("set-setting IsAutoPlay 1\n");
+  ASSERT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("found: no store is open"), std::string::npos) << r.message;
+  store.reset();
+  std::remove(file.c_str());
 }
 
 TEST_F(ScriptTest, ScriptFileExitCodeAndMessages) {
