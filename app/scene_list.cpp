@@ -11,6 +11,7 @@
 #include "scenes/web_view/web_view_scene.h"
 #include "shell/login/login_scene.h"
 #include "shell/startup/splash_scene.h"
+#include "games/card/scene/word_quimble_scene.h"
 
 namespace wordtrail {
 
@@ -27,6 +28,7 @@ void RegisterScenes() {
   ScenesScripts::SplashScene::RegisterSplashScene();
   ScenesScripts::SettingScene::RegisterSettingScene();
   ScenesScripts::LogOffScene::RegisterLogOffScene();
+  ScenesScripts::WordQuimbleScene::RegisterWordQuimbleScene();
 }
 
 }  // namespace wordtrail

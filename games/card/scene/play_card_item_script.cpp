@@ -1,0 +1,145 @@
+#include "games/card/scene/play_card_item_script.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/rect_transform.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "games/card/scene/word_quimble_color_utils.h"
+#include "service/media/image_utils.h"
+
+namespace ItemScripts::WordQuimble {
+
+using ScenesScripts::Public::CardColorType;
+using ScenesScripts::Public::CardType;
+using ScenesScripts::WordQuimbleScene::Utils::WordQuimbleColorUtils;
+
+namespace {
+
+// Symbol and name of each special card.
+struct FunctionFace {
+  const char* symbol;
+  const char* name;
+};
+
+FunctionFace FaceOf(CardType type) {
+  switch (type) {
+    case CardType::PLUS2: return {"+2", "摸两张"};
+    case CardType::STOP: return {"⊘", "跳过"};
+    case CardType::REVERSE: return {"⇄", "反转"};
+    case CardType::QUESTION: return {"?", "答题"};
+    default: return {"", ""};
+  }
+}
+
+}  // namespace
+
+void PlayCardItemScript::Awake() {
+  InitView();
+  if (cardButton) {
+    cardButton->onClick.AddListener([this] {
+      if (clickCallback) clickCallback(popUpType);
+    });
+  }
+}
+
+void PlayCardItemScript::InitView() {
+  for (auto* panel : {cardBackRectTransform.get(), wordPanelRectTransform.get(), functionPanelRectTransform.get(),
+                      changeColorPanelRectTransform.get()})
+    if (panel) panel->SetActive(false);
+  if (changeColorImage) changeColorImage->gameObject()->SetActive(false);
+}
+
+void PlayCardItemScript::ShowCornerMarks(CardColorType colour) {
+  const bool show = colour != CardColorType::NoneType;
+  const engine::Sprite sprite =
+      show ? engine::Resources::LoadSprite(WordQuimbleColorUtils::MarkSprite(colour)) : engine::Sprite{};
+  auto apply = [&](std::vector<engine::Ref<engine::Image>>& marks, engine::Color tint) {
+    for (auto& mark : marks) {
+      if (!mark) continue;
+      mark->gameObject()->SetActive(show);
+      if (!show) continue;
+      mark->SetSprite(sprite);
+      mark->SetColor(tint);
+    }
+  };
+  apply(wordCornerMarks, WordQuimbleColorUtils::CardColor(colour));
+  apply(functionCornerMarks, engine::Color::white());
+}
+
+void PlayCardItemScript::ShowBack() {
+  StopAllCoroutines();
+  wordData = nullptr;
+  InitView();
+  ShowCornerMarks(CardColorType::NoneType);
+  if (bgPanelImage) bgPanelImage->SetColor(engine::Color::white());
+  if (cardBackRectTransform) cardBackRectTransform->SetActive(true);
+}
+
+void PlayCardItemScript::SetData(const ScenesScripts::Public::WordDataPtr& card) {
+  // A picture still on its way belongs to the card shown before.
+  StopAllCoroutines();
+  wordData = card;
+  InitView();
+  if (!card || card->cardtype == CardType::CARD_BACK) {
+    ShowBack();
+    return;
+  }
+  if (bgPanelImage) bgPanelImage->SetColor(WordQuimbleColorUtils::CardColor(card->cardColorType));
+  switch (card->cardtype) {
+    case CardType::NORMAL_WORD:
+    case CardType::SENTENCE_CARD:
+      if (wordPanelRectTransform) wordPanelRectTransform->SetActive(true);
+      if (titleText) titleText->SetText(card->word);
+      if (translateText) translateText->SetText(card->GetAllMeaning());
+      SetCardBgTextColor();
+      if (cardImage && !card->imageUrl.empty()) Tools::ImageUtils::SetImageUrl(this, cardImage.get(), card->imageUrl);
+      ShowCornerMarks(card->cardColorType);
+      break;
+    case CardType::COLOR_CHANGE:
+      // Its deck colour means nothing until a colour is chosen on the table.
+      if (bgPanelImage) bgPanelImage->SetColor(WordQuimbleColorUtils::CardNeutral);
+      if (changeColorPanelRectTransform) changeColorPanelRectTransform->SetActive(true);
+      ShowCornerMarks(CardColorType::NoneType);
+      break;
+    default: {
+      const FunctionFace face = FaceOf(card->cardtype);
+      if (functionPanelRectTransform) functionPanelRectTransform->SetActive(true);
+      if (functionSymbolText) functionSymbolText->SetText(face.symbol);
+      if (functionNameText) functionNameText->SetText(face.name);
+      ShowCornerMarks(card->cardColorType);
+      break;
+    }
+  }
+}
+
+void PlayCardItemScript::SetCardBgTextColor() {
+  if (!wordData) return;
+  const engine::Color text = WordQuimbleColorUtils::TextColor(wordData->cardColorType);
+  if (titleText) titleText->SetColor(text);
+  if (translateText) translateText->SetColor(text);
+  if (lineImage) lineImage->SetColor(WordQuimbleColorUtils::CardColor(wordData->cardColorType));
+  if (cardImage) {
+    cardImage->SetSprite(engine::Resources::LoadSprite("Images/WordQuimblePage/card_panel"));
+    cardImage->SetColor(WordQuimbleColorUtils::PlaceholderColor(wordData->cardColorType));
+  }
+}
+
+void PlayCardItemScript::ShowChangeColorImage(CardColorType cardColorType) {
+  if (!changeColorImage) return;
+  changeColorImage->gameObject()->SetActive(true);
+  changeColorImage->SetSprite(engine::Resources::LoadSprite(WordQuimbleColorUtils::MarkSprite(cardColorType)));
+  changeColorImage->SetColor(WordQuimbleColorUtils::CardColor(cardColorType));
+  if (bgPanelImage) bgPanelImage->SetColor(WordQuimbleColorUtils::CardColor(cardColorType));
+  ShowCornerMarks(cardColorType);
+}
+
+void PlayCardItemScript::SetRaise(PopUpType type) {
+  popUpType = type;
+  engine::RectTransform* rect = gameObject()->rectTransform();
+  const float lift = type == PopUpType::DoublePopUp ? doublePopUpDistance : type == PopUpType::PopUp ? popUpDistance : 0;
+  rect->SetAnchoredPosition({rect->anchoredPosition().x, baseY + lift});
+}
+
+}  // namespace ItemScripts::WordQuimble

@@ -1,0 +1,76 @@
+#pragma once
+// The card game's scene against a real content service: the first sample level opened
+// as the level map opens it, the card game chosen as the game menu chooses it, and
+// helpers to reach the table's state.
+#include <string>
+
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "games/card/scene/human_player_hand_card_controller.h"
+#include "games/card/scene/play_card_manager.h"
+#include "games/card/scene/word_quimble_scene.h"
+#include "shell/prefs/prefs_key.h"
+#include "shell/prefs/prefs_utils.h"
+#include "shell/table/table_result_dialog_controller.h"
+#include "tests/quiz/quiz_service_fixture.h"
+#include "words/list_utils.h"
+
+namespace card_scene_test {
+
+using ScenesScripts::WordQuimbleScene::Manager::PlayCardManager;
+using ScenesScripts::WordQuimbleScene::Rules::CardTurnEngine;
+using ToolsPrefs::PrefsKey;
+using ToolsPrefs::PrefsUtils;
+
+class CardSceneTest : public quiz_test::QuizServiceTest {
+ protected:
+  void SetUp() override {
+    QuizServiceTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ScenesScripts::WordQuimbleScene::RegisterWordQuimbleScene();
+    ChooseGame(ToolsProject::GameCodeEnum::dcqmp);
+    PrefsUtils::SetPreference<bool>(PrefsKey::WordQuimbleIsShowInstrumentKey, true);
+    PrefsUtils::SetPreference<bool>(PrefsKey::IsAutoPlayKey, false);
+  }
+  void TearDown() override {
+    engine::Time::timeScale = 1;
+    QuizServiceTest::TearDown();
+  }
+
+  // Opens the game and runs until the first turn has started.
+  void OpenAndDeal(unsigned seed = 5) {
+    Tools::ListUtils::random.seed(seed);
+    LoadScene("WordQuimbleScene");
+    ASSERT_TRUE(Until([] { return Game() && Game()->turnCount > 0; }, 30)) << LastToast();
+  }
+  static CardTurnEngine* Game() { return PlayCardManager::Instance ? PlayCardManager::Instance->turnEngine() : nullptr; }
+  static ScenesScripts::WordQuimbleScene::Controllers::HumanPlayerHandCardController* Hand() {
+    return ScenesScripts::WordQuimbleScene::Controllers::HumanPlayerHandCardController::Instance;
+  }
+  static bool ResultShown() {
+    auto* dialog = ScenesScripts::Public::TableResultDialogController::Instance;
+    return dialog && dialog->IsShowing();
+  }
+  // Runs until the user is asked to play an ordinary turn.
+  bool UntilUserTurn(double limit = 120) {
+    return Until([] {
+      auto* game = Game();
+      return game && game->data.currentPlayerIndex == 0 && game->IsUserTurnOpen() && Hand() &&
+             Hand()->drawCardButton && Hand()->drawCardButton->gameObject()->activeInHierarchy();
+    }, limit);
+  }
+  bool TapObject(engine::GameObject* obj) {
+    const bool tapped = driver.Tap(obj);
+    driver.Step();
+    return tapped;
+  }
+  bool TapName(const std::string& name, int k = 1) { return TapObject(driver.Find(name, k)); }
+  // The user's card view at hand position `position`.
+  engine::GameObject* HandCard(int position) {
+    auto* hand = Hand();
+    if (!hand || position < 0 || position >= static_cast<int>(hand->cardViews.size())) return nullptr;
+    return hand->cardViews[position]->gameObject();
+  }
+};
+
+}  // namespace card_scene_test
