@@ -6,9 +6,11 @@
 
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
+#include "games/card/scene/center_card_parent_controller.h"
 #include "games/card/scene/human_player_hand_card_controller.h"
 #include "games/card/scene/play_card_manager.h"
 #include "games/card/scene/word_quimble_scene.h"
+#include "shell/dialogs/show_dialog_manager.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
 #include "shell/table/table_result_dialog_controller.h"
@@ -59,6 +61,44 @@ class CardSceneTest : public quiz_test::QuizServiceTest {
              Hand()->drawCardButton && Hand()->drawCardButton->gameObject()->activeInHierarchy();
     }, limit);
   }
+  // Replaces the user's hand and the centre card while the user's ordinary turn is
+  // open, and offers the turn again on them.
+  void ArrangeUserTurn(ScenesScripts::Public::WordDataList hand, ScenesScripts::Public::WordDataPtr centre) {
+    auto& data = Game()->data;
+    data.GetHumanPlayerHandData().wordDataList = std::move(hand);
+    data.currentWordData = centre;
+    if (auto* pile = ScenesScripts::WordQuimbleScene::Controllers::CenterCardParentController::Instance)
+      pile->PlaceCardsToCenter(centre);
+    PlayCardManager::Instance->OnHandsChanged();
+    Game()->normalCardTypePlay.HumanManualPlayCard();
+    driver.Step();
+  }
+  // The next card drawn from the pile.
+  void NextDraw(ScenesScripts::Public::WordDataPtr card) {
+    auto& data = Game()->data;
+    data.wordDataPileList.insert(data.wordDataPileList.begin() + data.cardPointer, std::move(card));
+  }
+  static ScenesScripts::Public::WordDataPtr Card(ScenesScripts::Public::CardColorType colour,
+                                                 ScenesScripts::Public::CardType type, std::string word = "") {
+    auto card = std::make_shared<ScenesScripts::Public::WordData>();
+    card->cardColorType = colour;
+    card->cardtype = type;
+    card->word = std::move(word);
+    card->meaning = card->word.empty() ? "" : "义";
+    return card;
+  }
+  static ScenesScripts::Public::WordDataPtr Word(ScenesScripts::Public::CardColorType colour, std::string word) {
+    return Card(colour, ScenesScripts::Public::CardType::NORMAL_WORD, std::move(word));
+  }
+  static ItemScripts::WordQuimble::PopUpType Raise(engine::GameObject* card) {
+    return card->GetComponent<ItemScripts::WordQuimble::PlayCardItemScript>()->popUpType;
+  }
+  static bool ResendShowing() {
+    auto* dialog = ScenesScripts::Public::ShowDialogManager::Instance;
+    return dialog && dialog->IsShowing() && dialog->confirmText->text() == "重新上报";
+  }
+  bool Visible(const std::string& name) { return engine::testing::HeadlessDriver::IsVisible(driver.Find(name)); }
+
   bool TapObject(engine::GameObject* obj) {
     const bool tapped = driver.Tap(obj);
     driver.Step();
