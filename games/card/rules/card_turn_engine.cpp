@@ -1,5 +1,6 @@
 #include "games/card/rules/card_turn_engine.h"
 
+#include "shell/table/table_gems.h"
 #include "words/list_utils.h"
 #include "words/sort_data_utils.h"
 
@@ -139,20 +140,10 @@ void CardTurnEngine::UserAnswerSpelling(bool isRight) {
   if (activePlay_) activePlay_->UserAnswerSpelling(isRight);
 }
 
-std::pair<int, int> CardTurnEngine::GemRange(int rank) {
-  switch (rank) {
-    case 1: return {16, 25};
-    case 2: return {6, 15};
-    case 3: return {1, 5};
-    default: return {0, 0};
-  }
-}
-
 void CardTurnEngine::SetPlayerHandGemsSuccess() {
   for (auto& seat : data.playerHandDataList) {
-    const auto [low, high] = GemRange(seat->rank);
-    seat->gems = ListUtils::Range(low, high);
-    seat->isSuccess = seat->rank == 1;
+    seat->gems = ScenesScripts::Public::TableGems::GemsForRank(seat->rank);
+    seat->isSuccess = ScenesScripts::Public::TableGems::IsSuccessRank(seat->rank);
   }
 }
 

@@ -49,7 +49,6 @@ class CardTurnEngine {
   // Gems and success by rank, for every seat; then the user's.
   void SetPlayerHandGemsSuccess();
   std::pair<int, bool> GetHumanPlayerHandGemsSuccess() const;
-  static std::pair<int, int> GemRange(int rank);
 
   bool IsUserTurnOpen() const { return context_.IsUserTurnOpen(); }
   bool isGameOver = false;

@@ -17,6 +17,17 @@ using ScenesScripts::WordQuimbleScene::Utils::WordQuimbleColorUtils;
 
 namespace {
 
+// The largest size from `largest` down to `smallest` at which `text` spans `width`
+// in at most `lines` lines.
+void FitFontSize(engine::Text* text, float width, int lines, int largest, int smallest) {
+  int size = largest;
+  text->SetFontSize(size);
+  while (size > smallest && text->preferredWidth() > width * static_cast<float>(lines) * 0.92f) {
+    size -= 2;
+    text->SetFontSize(size);
+  }
+}
+
 // Symbol and name of each special card.
 struct FunctionFace {
   const char* symbol;
@@ -91,8 +102,14 @@ void PlayCardItemScript::SetData(const ScenesScripts::Public::WordDataPtr& card)
     case CardType::NORMAL_WORD:
     case CardType::SENTENCE_CARD:
       if (wordPanelRectTransform) wordPanelRectTransform->SetActive(true);
-      if (titleText) titleText->SetText(card->word);
-      if (translateText) translateText->SetText(card->GetAllMeaning());
+      if (titleText) {
+        titleText->SetText(card->word);
+        FitFontSize(titleText.get(), titleText->gameObject()->rectTransform()->rect().width, 1, 38, 20);
+      }
+      if (translateText) {
+        translateText->SetText(card->GetAllMeaning());
+        FitFontSize(translateText.get(), translateText->gameObject()->rectTransform()->rect().width, 2, 28, 20);
+      }
       SetCardBgTextColor();
       if (cardImage && !card->imageUrl.empty()) Tools::ImageUtils::SetImageUrl(this, cardImage.get(), card->imageUrl);
       ShowCornerMarks(card->cardColorType);
@@ -130,7 +147,7 @@ void PlayCardItemScript::ShowChangeColorImage(CardColorType cardColorType) {
   if (!changeColorImage) return;
   changeColorImage->gameObject()->SetActive(true);
   changeColorImage->SetSprite(engine::Resources::LoadSprite(WordQuimbleColorUtils::MarkSprite(cardColorType)));
-  changeColorImage->SetColor(WordQuimbleColorUtils::CardColor(cardColorType));
+  changeColorImage->SetColor(engine::Color::white());
   if (bgPanelImage) bgPanelImage->SetColor(WordQuimbleColorUtils::CardColor(cardColorType));
   ShowCornerMarks(cardColorType);
 }

@@ -85,7 +85,7 @@ Centre BuildCentre(GameObject* content) {
   Centre centre;
   // The direction ring behind the pile.
   GameObject* ring = Sized("reverseDeckImage", content, {0.5f, 0.5f}, {0, kCentreY}, {430, 430});
-  auto* ringImage = AddImage(ring, "Images/WordQuimblePage/direction", false, engine::Color{1, 1, 1, 0.9f});
+  auto* ringImage = AddImage(ring, "Images/WordQuimblePage/direction", false, engine::Color::FromBytes(57, 73, 171, 110));
   ringImage->SetRaycastTarget(false);
   auto* reverse = content->AddComponent<Controllers::ReverseDeckController>();
   reverse->reverseDeckImage = ringImage;

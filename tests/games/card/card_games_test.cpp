@@ -1,6 +1,8 @@
 // Whole games on the virtual table, and the end: ranks and gems.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "tests/games/card/card_test_table.h"
 
 namespace card_test {
@@ -19,6 +21,7 @@ TEST(Ranking, EqualHandsShareARankAndTheNextRankIsSkipped) {
 }
 
 TEST(Gems, EachRankEarnsFromItsRangeAndOnlyFirstPlaceSucceeds) {
+  const std::map<int, std::pair<int, int>> kRanges = {{1, {16, 25}}, {2, {6, 15}}, {3, {1, 5}}, {4, {0, 0}}};
   LaidTable t;
   const int sizes[] = {3, 3, 0, 5};
   for (int seat = 0; seat < 4; ++seat) {
@@ -30,16 +33,12 @@ TEST(Gems, EachRankEarnsFromItsRangeAndOnlyFirstPlaceSucceeds) {
   for (int round = 0; round < 200; ++round) {
     t.table.engine.SetPlayerHandGemsSuccess();
     for (const auto& seat : t.data().playerHandDataList) {
-      const auto [low, high] = CardTurnEngine::GemRange(seat->rank);
+      const auto [low, high] = kRanges.at(seat->rank);
       EXPECT_GE(seat->gems, low);
       EXPECT_LE(seat->gems, high);
       EXPECT_EQ(seat->isSuccess, seat->rank == 1);
     }
   }
-  EXPECT_EQ(CardTurnEngine::GemRange(1), (std::pair<int, int>{16, 25}));
-  EXPECT_EQ(CardTurnEngine::GemRange(2), (std::pair<int, int>{6, 15}));
-  EXPECT_EQ(CardTurnEngine::GemRange(3), (std::pair<int, int>{1, 5}));
-  EXPECT_EQ(CardTurnEngine::GemRange(4), (std::pair<int, int>{0, 0}));
   EXPECT_EQ(t.table.engine.GetHumanPlayerHandGemsSuccess().first, t.data().playerHandDataList[0]->gems);
 }
 
