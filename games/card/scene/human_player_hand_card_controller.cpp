@@ -23,6 +23,10 @@ void HumanPlayerHandCardController::Awake() {
   HidePlayCardCancelButton();
 }
 
+void HumanPlayerHandCardController::LateUpdate() {
+  if (playerHandAreaRectTransform && playerHandAreaRectTransform->rect().width != totalWidth) UpdateSpacing();
+}
+
 void HumanPlayerHandCardController::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }

@@ -52,6 +52,8 @@ class HumanPlayerHandCardController : public engine::Component {
   void ReturnAllCards();
 
   void Awake() override;
+  // A hand area that changed width (a resized window) re-spreads the cards.
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:

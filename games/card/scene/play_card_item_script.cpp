@@ -1,5 +1,8 @@
 #include "games/card/scene/play_card_item_script.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/resources/resources.h"
@@ -28,6 +31,13 @@ void FitFontSize(engine::Text* text, float width, int lines, int largest, int sm
   }
 }
 
+// The meaning up to its first separator: a card has room for a short meaning only.
+std::string FirstMeaning(const std::string& meaning) {
+  std::size_t cut = meaning.size();
+  for (const char* separator : {"；", ";", "，", ",", "（", "("}) cut = std::min(cut, meaning.find(separator));
+  return meaning.substr(0, cut);
+}
+
 // Symbol and name of each special card.
 struct FunctionFace {
   const char* symbol;
@@ -53,6 +63,12 @@ void PlayCardItemScript::Awake() {
       if (clickCallback) clickCallback(popUpType);
     });
   }
+}
+
+void PlayCardItemScript::Update() {
+  if (!waitingForPicture_ || !cardImage || cardImage->sprite() == placeholderSprite_) return;
+  waitingForPicture_ = false;
+  cardImage->SetColor(engine::Color::white());
 }
 
 void PlayCardItemScript::InitView() {
@@ -91,6 +107,7 @@ void PlayCardItemScript::ShowBack() {
 void PlayCardItemScript::SetData(const ScenesScripts::Public::WordDataPtr& card) {
   // A picture still on its way belongs to the card shown before.
   StopAllCoroutines();
+  waitingForPicture_ = false;
   wordData = card;
   InitView();
   if (!card || card->cardtype == CardType::CARD_BACK) {
@@ -107,8 +124,13 @@ void PlayCardItemScript::SetData(const ScenesScripts::Public::WordDataPtr& card)
         FitFontSize(titleText.get(), titleText->gameObject()->rectTransform()->rect().width, 1, 38, 20);
       }
       if (translateText) {
+        const float width = translateText->gameObject()->rectTransform()->rect().width;
         translateText->SetText(card->GetAllMeaning());
-        FitFontSize(translateText.get(), translateText->gameObject()->rectTransform()->rect().width, 2, 28, 20);
+        FitFontSize(translateText.get(), width, 2, 28, 24);
+        if (translateText->preferredWidth() > width * 2 * 0.92f) {
+          translateText->SetText(card->part_of_speech + FirstMeaning(card->meaning));
+          FitFontSize(translateText.get(), width, 2, 28, 22);
+        }
       }
       SetCardBgTextColor();
       if (cardImage && !card->imageUrl.empty()) Tools::ImageUtils::SetImageUrl(this, cardImage.get(), card->imageUrl);
@@ -138,8 +160,11 @@ void PlayCardItemScript::SetCardBgTextColor() {
   if (translateText) translateText->SetColor(text);
   if (lineImage) lineImage->SetColor(WordQuimbleColorUtils::CardColor(wordData->cardColorType));
   if (cardImage) {
-    cardImage->SetSprite(engine::Resources::LoadSprite("Images/WordQuimblePage/card_panel"));
+    // The picture replaces this placeholder when it arrives.
+    placeholderSprite_ = engine::Resources::LoadSprite("Images/WordQuimblePage/card_panel");
+    cardImage->SetSprite(placeholderSprite_);
     cardImage->SetColor(WordQuimbleColorUtils::PlaceholderColor(wordData->cardColorType));
+    waitingForPicture_ = true;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/resources/sprite.h"
 #include "words/word_data.h"
 
 namespace engine {
@@ -63,8 +64,12 @@ class PlayCardItemScript : public engine::Component {
   float baseY = 0;
 
   void Awake() override;
+  // A picture that has arrived is shown in its own colours.
+  void Update() override;
 
  private:
+  engine::Sprite placeholderSprite_;
+  bool waitingForPicture_ = false;
   void SetRaise(PopUpType type);
   void ShowCornerMarks(ScenesScripts::Public::CardColorType colour);
 };

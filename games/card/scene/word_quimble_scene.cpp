@@ -216,24 +216,24 @@ void BuildSpellDialog() {
   GameObject* card = Look::CreateCard("answerQuestionSpellCard", panel, {1480, 940});
   Look::CreateLabel("titleText", card, Controllers::AnswerQuestionSpellController::TitleText, 44, {1320, 80}, {0, 380},
                     Look::kTextColor, true);
-  dialog->meaningText = Look::CreateLabel("meaningText", card, "", 60, {1320, 100}, {0, 290}, Look::kTextColor, true);
+  dialog->meaningText = Look::CreateLabel("meaningText", card, "", 60, {1320, 100}, {0, 310}, Look::kTextColor, true);
 
   auto* row = card->AddComponent<ScenesScripts::Public::SpellingRowView>();
   row->wordText = ScenesScripts::Public::CreateSpellingWordText(
-      Centred("wordTextArea", card, {0, 170}, {1100, 130}), "wordText", 96, Look::kTextColor);
-  row->deleteButton = ScenesScripts::Public::CreateSpellingDeleteButton("deleteButton", card, {0.5f, 0.5f}, {640, 170}, 110);
+      Centred("wordTextArea", card, {0, 175}, {1100, 130}), "wordText", 96, Look::kTextColor);
+  row->deleteButton = ScenesScripts::Public::CreateSpellingDeleteButton("deleteButton", card, {0.5f, 0.5f}, {620, 175}, 110);
 
-  GameObject* options = Anchored("optionPanelObject", card, {0, 0}, {1, 1}, {40, 40}, {-40, -560});
+  GameObject* options = Anchored("optionPanelObject", card, {0, 0}, {1, 1}, {40, 40}, {-40, -400});
   row->lines.emplace_back(ScenesScripts::Public::CreateSpellingTileLine(
       "choiceLetterLinePanelScript1", options, Tools::ObjectPoolTag::WordQuimbleLetterPanel, 0, 124));
   row->lines.emplace_back(ScenesScripts::Public::CreateSpellingTileLine(
       "choiceLetterLinePanelScript2", options, Tools::ObjectPoolTag::WordQuimbleLetterPanel, 144, 124));
-  GameObject* confirm = Sized("confirmHolder", options, {0.5f, 0}, {0, 60}, {320, 120});
+  GameObject* confirm = Sized("confirmHolder", options, {0.5f, 0}, {0, 90}, {320, 120});
   dialog->confirmButton = Look::CreateCaptionButton("confirmButton", confirm, Look::ButtonColour::Green, "confirmText",
                                                     "确定", {320, 120}, {0, 0});
   dialog->optionPanelObject = options;
 
-  GameObject* result = Anchored("rightWordPanelObject", card, {0, 0}, {1, 1}, {40, 40}, {-40, -560});
+  GameObject* result = Anchored("rightWordPanelObject", card, {0, 0}, {1, 1}, {40, 40}, {-40, -400});
   dialog->rightOrNoTipsText = AddText(Anchored("rightOrNoTipsText", result, {0, 1}, {1, 1}, {0, -110}, {0, 0}), "", 72,
                                       WordQuimbleColorUtils::RightColor, TextAnchor::MiddleCenter, true);
   dialog->rightWordText = AddText(Anchored("rightWordText", result, {0, 1}, {1, 1}, {0, -200}, {0, -110}), "", 60,

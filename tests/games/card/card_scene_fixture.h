@@ -4,6 +4,7 @@
 // helpers to reach the table's state.
 #include <string>
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "games/card/scene/center_card_parent_controller.h"
@@ -103,6 +104,16 @@ class CardSceneTest : public quiz_test::QuizServiceTest {
     const bool tapped = driver.Tap(obj);
     driver.Step();
     return tapped;
+  }
+  // Taps the part of a hand card that the next card does not cover.
+  bool TapCard(int position) {
+    engine::GameObject* card = HandCard(position);
+    if (!card) return false;
+    const float scale = static_cast<float>(engine::Screen::height) / 1170.f;
+    const engine::Vec2 centre = engine::testing::HeadlessDriver::ScreenPointOf(card);
+    driver.Tap({centre.x - ItemScripts::WordQuimble::PlayCardItemScript::CardSize.x * 0.3f * scale, centre.y});
+    driver.Step();
+    return true;
   }
   bool TapName(const std::string& name, int k = 1) { return TapObject(driver.Find(name, k)); }
   // The user's card view at hand position `position`.

@@ -63,16 +63,16 @@ TEST_F(CardSceneTest, TheUserSelectsWithOneTapPlaysWithTheSecondAndIsRefusedAnIl
   EXPECT_EQ(Raise(HandCard(1)), PopUpType::PopUp);
   EXPECT_EQ(Raise(HandCard(2)), PopUpType::PopUp);
   // The blue dog: selected, then refused.
-  TapObject(HandCard(0));
+  TapCard(0);
   EXPECT_EQ(Raise(HandCard(0)), PopUpType::DoublePopUp);
   EXPECT_EQ(Raise(HandCard(1)), PopUpType::None) << "the selection lowers the playable marks";
-  TapObject(HandCard(0));
+  TapCard(0);
   EXPECT_EQ(LastToast(), "您出的牌不符合规则！");
   EXPECT_EQ(Game()->data.GetHumanPlayerHandData().wordDataList.size(), 4u);
   EXPECT_TRUE(Game()->IsUserTurnOpen());
   // The green cat: selected, played.
-  TapObject(HandCard(2));
-  TapObject(HandCard(2));
+  TapCard(2);
+  TapCard(2);
   EXPECT_FALSE(Game()->IsUserTurnOpen());
   EXPECT_EQ(Game()->data.currentWordData->word, "cat");
   EXPECT_EQ(Game()->data.currentWordData->cardColorType, G);
@@ -93,7 +93,7 @@ TEST_F(CardSceneTest, TheDrawButtonDrawsAndADrawnPlayableCardIsPlayedOrKept) {
     EXPECT_EQ(Hand()->cardViews.size(), 3u);
     const int drawn = Game()->drawCardPlayCardTypePlay.DrawnCardIndex();
     EXPECT_EQ(Raise(HandCard(drawn)), PopUpType::DoublePopUp);
-    TapObject(HandCard(drawn == 0 ? 1 : 0));  // locked: nothing happens
+    TapCard(drawn == 0 ? 1 : 0);  // locked: nothing happens
     EXPECT_EQ(Raise(HandCard(drawn)), PopUpType::DoublePopUp);
     ASSERT_TRUE(TapName(play ? "playCardButton" : "cancelButton"));
     if (play) {
@@ -111,8 +111,8 @@ TEST_F(CardSceneTest, TheUserChoosesAColourInTheDialog) {
   OpenAndDeal();
   ASSERT_TRUE(UntilUserTurn());
   ArrangeUserTurn({Card(Y, CardType::COLOR_CHANGE), Word(B, "dog")}, Word(R, "cat"));
-  TapObject(HandCard(0));
-  TapObject(HandCard(0));
+  TapCard(0);
+  TapCard(0);
   auto* dialog = ScenesScripts::WordQuimbleScene::Controllers::ChangeColorDialogController::Instance;
   ASSERT_TRUE(Until([&] { return dialog->IsShowing(); }, 3));
   EXPECT_TRUE(driver.FindByText("请你选择颜色"));
@@ -152,8 +152,8 @@ TEST_F(CardSceneTest, AChoiceQuestionIsAnsweredInItsDialog) {
   OpenAndDeal();
   ASSERT_TRUE(UntilUserTurn());
   ArrangeUserTurn({Card(R, CardType::QUESTION), Word(B, "dog")}, Word(R, "cat"));
-  TapObject(HandCard(0));
-  TapObject(HandCard(0));
+  TapCard(0);
+  TapCard(0);
   auto* dialog = ScenesScripts::WordQuimbleScene::Controllers::ChoiceAnswerDialogController::Instance;
   ASSERT_TRUE(Until([&] { return dialog->IsShowing(); }, 3));
   EXPECT_TRUE(driver.FindByText("请选择以下单词的汉语意思(选错摸两张牌)"));
@@ -171,8 +171,8 @@ TEST_F(CardSceneTest, ASpellingQuestionIsSpelledFromTilesAndConfirmed) {
   OpenAndDeal();
   ASSERT_TRUE(UntilUserTurn());
   ArrangeUserTurn({Card(R, CardType::QUESTION), Word(B, "dog")}, Word(R, "cat"));
-  TapObject(HandCard(0));
-  TapObject(HandCard(0));
+  TapCard(0);
+  TapCard(0);
   auto* dialog = ScenesScripts::WordQuimbleScene::Controllers::AnswerQuestionSpellController::Instance;
   ASSERT_TRUE(Until([&] { return dialog->IsShowing(); }, 3));
   auto* view = dialog->spellingRowView.get();
