@@ -1,13 +1,28 @@
 // Whole card games with every seat played by the computer (the user's seat on automatic
 // play) on the virtual table: games per second, and how much faster than the game's
-// own clock they run (the goal is at least 200 times).
+// own clock they run (the goal is at least 200 times). Then the table scene itself in
+// the middle of a game, drawn by the software renderer at 1266 x 585: the cost of a
+// frame with the turning direction ring and a running countdown (the goal is at most
+// 4 ms), and of a full redraw.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
 
+#include "engine/core/log.h"
+#include "engine/core/main_loop.h"
+#include "engine/core/scene_manager.h"
+#include "engine/testing/headless_driver.h"
+#include "engine/ui/render_system.h"
 #include "games/card/rules/virtual_card_table.h"
+#include "games/card/scene/main_game_manager.h"
+#include "games/card/scene/play_card_manager.h"
+#include "games/card/scene/word_quimble_scene.h"
+#include "shell/prefs/prefs_key.h"
+#include "shell/prefs/prefs_utils.h"
+#include "shell/scene/scene_data.h"
+#include "shell/startup/persistent_objects.h"
 #include "words/list_utils.h"
 
 namespace {
@@ -49,6 +64,50 @@ void BM_AutoplayGame(benchmark::State& state) {
   state.counters["turns/game"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_AutoplayGame)->Arg(20)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The table scene on the offline level, every seat on automatic play, some turns in.
+struct MidGameTable {
+  MidGameTable() {
+    engine::Log::SetStderrEnabled(false);
+    Tools::ListUtils::random.seed(42);
+    ToolsProject::SceneData::Reset();
+    ToolsPrefs::PrefsUtils::SetPreference<bool>(ToolsPrefs::PrefsKey::WordQuimbleIsShowInstrumentKey, true);
+    ToolsPrefs::PrefsUtils::SetPreference<bool>(ToolsPrefs::PrefsKey::IsAutoPlayKey, true);
+    ScenesScripts::Public::EnsurePersistentObjects();
+    ScenesScripts::WordQuimbleScene::RegisterWordQuimbleScene();
+    engine::SceneManager::LoadScene("WordQuimbleScene");
+    driver.Step();
+    driver.Step();
+    // No service here: the players are the offline defaults.
+    ScenesScripts::WordQuimbleScene::Manager::MainGameManager::Instance->LoadDataStartGame({});
+    driver.RunUntil([] {
+      auto* table = ScenesScripts::WordQuimbleScene::Manager::PlayCardManager::Instance;
+      return table && table->turnEngine() && table->turnEngine()->turnCount >= 12;
+    }, 600);
+  }
+  static engine::testing::DriverOptions Options() {
+    engine::testing::DriverOptions options;
+    options.width = 1266;
+    options.height = 585;
+    options.drawFrames = true;
+    return options;
+  }
+  engine::testing::HeadlessDriver driver{Options()};
+};
+
+void BM_TableFrameMidGame(benchmark::State& state) {
+  MidGameTable table;
+  const int turns = ScenesScripts::WordQuimbleScene::Manager::PlayCardManager::Instance->turnEngine()->turnCount;
+  for (auto _ : state) engine::MainLoop::RunFrame(1.f / 60);
+  state.counters["turns_in"] = turns;
+}
+BENCHMARK(BM_TableFrameMidGame)->Unit(benchmark::kMillisecond);
+
+void BM_TableFullRedraw(benchmark::State& state) {
+  MidGameTable table;
+  for (auto _ : state) engine::RenderSystem::DrawFrame();
+}
+BENCHMARK(BM_TableFullRedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
