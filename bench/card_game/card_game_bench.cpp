@@ -18,6 +18,7 @@
 #include "games/card/rules/virtual_card_table.h"
 #include "games/card/scene/main_game_manager.h"
 #include "games/card/scene/play_card_manager.h"
+#include "games/card/scene/table_marks_controllers.h"
 #include "games/card/scene/word_quimble_scene.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
@@ -89,23 +90,30 @@ struct MidGameTable {
     engine::testing::DriverOptions options;
     options.width = 1266;
     options.height = 585;
-    options.drawFrames = true;
+    options.fixedDt = 0.05f;  // reaching the middle of a game quickly; frames are drawn only when measured
     return options;
   }
   engine::testing::HeadlessDriver driver{Options()};
 };
 
+// Arg 1: the direction ring held still, to see its share.
 void BM_TableFrameMidGame(benchmark::State& state) {
   MidGameTable table;
   const int turns = ScenesScripts::WordQuimbleScene::Manager::PlayCardManager::Instance->turnEngine()->turnCount;
+  if (state.range(0) == 1) ScenesScripts::WordQuimbleScene::Controllers::ReverseDeckController::Instance->isRotating = false;
+  state.SetLabel(state.range(0) == 1 ? "ring still" : "ring turning");
+  engine::MainLoop::SetDrawingEnabled(true);
   for (auto _ : state) engine::MainLoop::RunFrame(1.f / 60);
   state.counters["turns_in"] = turns;
 }
-BENCHMARK(BM_TableFrameMidGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFrameMidGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TableFullRedraw(benchmark::State& state) {
   MidGameTable table;
+  engine::MainLoop::SetDrawingEnabled(true);
+  engine::MainLoop::RunFrame(1.f / 60);
   for (auto _ : state) engine::RenderSystem::DrawFrame();
+  state.counters["draws"] = engine::RenderSystem::renderer()->frameStats().draws;
 }
 BENCHMARK(BM_TableFullRedraw)->Unit(benchmark::kMillisecond);
 

@@ -145,8 +145,17 @@ void PlayCardItemScript::SetData(const ScenesScripts::Public::WordDataPtr& card)
     default: {
       const FunctionFace face = FaceOf(card->cardtype);
       if (functionPanelRectTransform) functionPanelRectTransform->SetActive(true);
-      if (functionSymbolText) functionSymbolText->SetText(face.symbol);
-      if (functionNameText) functionNameText->SetText(face.name);
+      // White reads well on red, blue and green; yellow takes the dark text colour.
+      const engine::Color ink = card->cardColorType == CardColorType::YellowType ? WordQuimbleColorUtils::TextYellow
+                                                                                 : engine::Color::white();
+      if (functionSymbolText) {
+        functionSymbolText->SetText(face.symbol);
+        functionSymbolText->SetColor(ink);
+      }
+      if (functionNameText) {
+        functionNameText->SetText(face.name);
+        functionNameText->SetColor(ink);
+      }
       ShowCornerMarks(card->cardColorType);
       break;
     }

@@ -22,8 +22,9 @@ using ItemScripts::WordQuimble::PlayCardItemScript;
 using Utils::WordQuimbleColorUtils;
 using namespace ScenesScripts::Public::UiParts;
 
-constexpr const char* kFrame = "Images/WordQuimblePage/card_frame";
+constexpr const char* kFrame = "Images/WordQuimblePage/card_face";
 constexpr const char* kPanel = "Images/WordQuimblePage/card_panel";
+constexpr const char* kInner = "Images/WordQuimblePage/card_inner";
 
 engine::Image* Mark(const std::string& name, GameObject* parent, engine::Vec2 anchor, engine::Vec2 position, float size) {
   engine::Image* mark = AddImage(Sized(name, parent, anchor, position, {size, size}), "Images/WordQuimblePage/mark_circle");
@@ -35,19 +36,20 @@ GameObject* BuildPlayCard() {
   GameObject* obj = GameObject::CreateUI(Tools::ObjectPoolTag::PlayCardPrefab);
   obj->rectTransform()->SetSizeDelta(PlayCardItemScript::CardSize);
   auto* card = obj->AddComponent<PlayCardItemScript>();
-  card->bgPanelImage = AddImage(obj, kFrame, true);
+  // Card faces are drawn whole at their one size (one draw each, not nine slices).
+  card->bgPanelImage = AddImage(obj, kFrame);
   card->cardButton = obj->AddComponent<engine::Button>();
   card->cardButton->transition = engine::Selectable::Transition::None;
 
   // Word face: the word, its picture, a line and the meaning on a light panel.
   GameObject* word = Anchored("wordPanelRectTransform", obj, {0, 0}, {1, 1}, {12, 14}, {-12, -12});
-  AddImage(word, kPanel, true, WordQuimbleColorUtils::CardInner)->SetRaycastTarget(false);
+  AddImage(word, kInner, false, WordQuimbleColorUtils::CardInner)->SetRaycastTarget(false);
   card->titleText = AddText(Anchored("titleText", word, {0, 1}, {1, 1}, {30, -66}, {-30, -8}), "", 38,
                             WordQuimbleColorUtils::TextRed, TextAnchor::MiddleCenter, true);
-  card->cardImage = AddImage(Anchored("cardImage", word, {0, 0}, {1, 1}, {14, 84}, {-14, -70}), kPanel, true);
+  card->cardImage = AddImage(Anchored("cardImage", word, {0, 0}, {1, 1}, {14, 84}, {-14, -70}), kPanel);
   card->cardImage->SetRaycastTarget(false);
   card->cardImage->SetPreserveAspect(true);
-  card->lineImage = AddImage(Anchored("lineImage", word, {0, 0}, {1, 0}, {20, 74}, {-20, 80}), kPanel, true);
+  card->lineImage = AddImage(Anchored("lineImage", word, {0, 0}, {1, 0}, {20, 74}, {-20, 80}), kPanel);
   card->lineImage->SetRaycastTarget(false);
   engine::Text* meaning = AddText(Anchored("translateText", word, {0, 0}, {1, 0}, {8, 4}, {-8, 72}), "", 28,
                                   WordQuimbleColorUtils::TextRed, TextAnchor::MiddleCenter, true);
@@ -62,12 +64,8 @@ GameObject* BuildPlayCard() {
   AddImage(disc, "Images/WordQuimblePage/mark_circle", false, engine::Color{1, 1, 1, 0.28f})->SetRaycastTarget(false);
   card->functionSymbolText = AddText(Filling("functionSymbolText", disc), "", 96, engine::Color::white(),
                                      TextAnchor::MiddleCenter, true);
-  card->functionSymbolText->SetOutlineColor(engine::Color{0, 0, 0, 0.35f});
-  card->functionSymbolText->SetOutlineWidth(3);
   card->functionNameText = AddText(Anchored("functionNameText", function, {0, 0}, {1, 0}, {6, 14}, {-6, 66}), "", 34,
                                    engine::Color::white(), TextAnchor::MiddleCenter, true);
-  card->functionNameText->SetOutlineColor(engine::Color{0, 0, 0, 0.35f});
-  card->functionNameText->SetOutlineWidth(3);
   card->functionCornerMarks = {Mark("cornerMarkImage", function, {0, 1}, {30, -30}, 34),
                                Mark("cornerMarkImage2", function, {1, 1}, {-30, -30}, 34)};
   card->functionPanelRectTransform = function;

@@ -20,12 +20,13 @@ void ReverseDeckController::OnDestroy() {
 }
 
 void ReverseDeckController::ShowReverse() {
-  if (reverseDeckImage) reverseDeckImage->gameObject()->SetActive(true);
+  if (reverseDeckImage) reverseDeckImage->gameObject()->parent()->SetActive(true);
   isRotating = true;
 }
 
 void ReverseDeckController::HideReverse() {
-  if (reverseDeckImage) reverseDeckImage->gameObject()->SetActive(false);
+  // The arrows hide with the disc they sit on.
+  if (reverseDeckImage) reverseDeckImage->gameObject()->parent()->SetActive(false);
   isRotating = false;
 }
 

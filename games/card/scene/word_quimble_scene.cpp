@@ -83,9 +83,13 @@ struct Centre {
 
 Centre BuildCentre(GameObject* content) {
   Centre centre;
-  // The direction ring behind the pile.
-  GameObject* ring = Sized("reverseDeckImage", content, {0.5f, 0.5f}, {0, kCentreY}, {430, 430});
-  auto* ringImage = AddImage(ring, "Images/WordQuimblePage/direction", false, engine::Color::FromBytes(57, 73, 171, 110));
+  // The direction of play: turning arrows on a disc beside the pile (small, so turning
+  // them every frame stays cheap on a software renderer).
+  GameObject* disc = Sized("reverseDeckDisc", content, {0.5f, 0.5f}, {205, kCentreY - 100}, {150, 150});
+  AddImage(disc, "Images/WordQuimblePage/mark_circle", false, engine::Color::FromBytes(255, 255, 255, 200))
+      ->SetRaycastTarget(false);
+  GameObject* ring = Sized("reverseDeckImage", disc, {0.5f, 0.5f}, {0, 0}, {130, 130});
+  auto* ringImage = AddImage(ring, "Images/WordQuimblePage/direction", false, engine::Color::FromBytes(57, 73, 171));
   ringImage->SetRaycastTarget(false);
   auto* reverse = content->AddComponent<Controllers::ReverseDeckController>();
   reverse->reverseDeckImage = ringImage;
@@ -109,7 +113,7 @@ Centre BuildCentre(GameObject* content) {
   plus->plusNumText = count;
 
   // The note shown while a computer seat chooses a colour.
-  GameObject* note = Sized("changeColorOtherAIDialog", content, {0.5f, 0.5f}, {410, -20}, {440, 100});
+  GameObject* note = Sized("changeColorOtherAIDialog", content, {0.5f, 0.5f}, {0, kCentreY - 230}, {480, 100});
   AddImage(note, "Images/Table/seat_bg", true)->SetRaycastTarget(false);
   engine::Text* noteText =
       Label(note, "changeColorOtherAIText", "", 40, WordQuimbleColorUtils::TableText, TextAnchor::MiddleCenter, true);
