@@ -78,6 +78,7 @@ int RunApp(const CommandLine& cl, const AppSettings& settings) {
   engine::Platform::SetAppVersion(WORDTRAIL_VERSION);
   ApplyServiceSettings(settings);
   if (cl.seed) engine::Random::Seed(*cl.seed);
+  engine::Platform::SetSafeAreaInsets({cl.safeArea[0], cl.safeArea[1], cl.safeArea[2], cl.safeArea[3]});
 
   RegisterScenes();
   const std::string first = FirstScene(cl);

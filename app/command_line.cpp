@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <functional>
@@ -34,6 +35,21 @@ bool ParseWindow(const std::string& text, int& w, int& h) {
   if (uw < 64 || uh < 64 || uw > 16384 || uh > 16384) return false;
   w = static_cast<int>(uw);
   h = static_cast<int>(uh);
+  return true;
+}
+
+bool ParseInsets(const std::string& text, float (&out)[4]) {
+  float values[4];
+  size_t begin = 0;
+  for (int k = 0; k < 4; ++k) {
+    const size_t comma = text.find(',', begin);
+    if ((k < 3) == (comma == std::string::npos)) return false;
+    double d = 0;
+    if (!ParseDouble(text.substr(begin, comma - begin), d) || d > 4096) return false;
+    values[k] = static_cast<float>(d);
+    begin = comma + 1;
+  }
+  std::copy(values, values + 4, out);
   return true;
 }
 
@@ -86,6 +102,8 @@ const std::vector<Flag>& Flags() {
          c.seed = n;
          return true;
        }},
+      {"--safe-area", "L,T,R,B", "screen pixels a notch covers on each edge (default 0,0,0,0)",
+       [](CommandLine& c, const std::string& v) { return ParseInsets(v, c.safeArea); }},
       {"--help", nullptr, "show this help",
        [](CommandLine& c, const std::string&) { return c.help = true; }},
   };

@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "engine/ui/gallery_scene.h"
+#include "games/pairs/word_clision_game_scene.h"
 #include "scenes/choice_book/choice_book_scene.h"
 #include "scenes/log_off/log_off_scene.h"
 #include "quiz/choice_answer/choice_answer_scene.h"
@@ -23,6 +24,7 @@ void RegisterScenes() {
   ScenesScripts::SelectGameScene::RegisterSelectGameScene();
   ScenesScripts::WordScanScene::RegisterWordScanScene();
   ScenesScripts::ChoiceAnswerScene::RegisterChoiceAnswerScene();
+  ScenesScripts::WordClisionGameScene::RegisterWordClisionGameScene();
   ScenesScripts::LoginScene::RegisterLoginScene();
   ScenesScripts::WebViewScene::RegisterWebViewScene();
   ScenesScripts::SplashScene::RegisterSplashScene();

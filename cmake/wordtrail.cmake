@@ -1,7 +1,17 @@
 # Project-wide helpers.
 
+option(WORDTRAIL_WARNINGS_AS_ERRORS "Treat compiler warnings as errors (scripts/test turns it on)" OFF)
+
 function(wordtrail_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # g++ 12 reports -Wrestrict on inlined short std::string copies in optimised builds
+  # (its bug 105651); the reports point into libstdc++, not at our code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
+  if(WORDTRAIL_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # wordtrail_folder_library(NAME DIR [LINKS ...]): a static library of every .cpp under

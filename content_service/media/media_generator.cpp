@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "content_service/media/animal_faces.h"
 #include "content_service/src/content_catalogue.h"
 #include "content_service/src/crypto_utils.h"
 #include "content_service/src/service_log.h"
@@ -42,7 +43,8 @@ struct SpeechJob {
 
 struct PictureJob {
   std::string path;
-  std::string svg;  // "" draws a card
+  std::string svg;   // "" draws a card, or the face below
+  std::string face;  // avatars: the animal drawn when there is no art
   std::string title, subtitle;
   SDL_Color background;
   int size;
@@ -181,6 +183,10 @@ bool MakePicture(const std::string& outDir, const PictureJob& job, TTF_Font* lat
       SDL_RWclose(rw);
     }
   }
+  if (!drawn && !job.face.empty()) {
+    DrawAnimalFace(canvas, job.face);
+    drawn = true;
+  }
   if (!drawn) {
     // Word card: the word large, its short meaning below.
     SDL_Rect inner{job.size / 16, job.size / 16, job.size * 7 / 8, job.size * 7 / 8};
@@ -217,13 +223,13 @@ MediaReport GenerateMedia(const Catalogue& catalogue, const MediaSettings& setti
     speech.push_back({SentenceAudioPath(w, 2, false), "en-us", w.sentence2});
     speech.push_back({SentenceAudioPath(w, 2, true), "cmn", w.sentence2Zh});
     std::string svg = have_twemoji && !w.emoji.empty() ? settings.twemojiDir + "/" + w.emoji + ".svg" : "";
-    pictures.push_back({WordImagePath(w), svg, w.en, w.meaningZhEasy.substr(0, w.meaningZhEasy.find("（")), Pastel(w.en),
+    pictures.push_back({WordImagePath(w), svg, "", w.en, w.meaningZhEasy.substr(0, w.meaningZhEasy.find("（")), Pastel(w.en),
                         kPictureSize, false});
   }
   if (settings.avatars) {
     for (const AvatarEntry& a : catalogue.avatars()) {
       std::string svg = have_twemoji && !a.emoji.empty() ? settings.twemojiDir + "/" + a.emoji + ".svg" : "";
-      pictures.push_back({AvatarPath(a.file), svg, "", "", ParseColor(a.background, a.file), kAvatarSize, true});
+      pictures.push_back({AvatarPath(a.file), svg, a.emoji, "", "", ParseColor(a.background, a.file), kAvatarSize, true});
     }
   }
 
@@ -236,7 +242,7 @@ MediaReport GenerateMedia(const Catalogue& catalogue, const MediaSettings& setti
   }
   std::vector<std::pair<PictureJob, std::string>> picture_todo;
   for (auto& job : pictures) {
-    std::string art = job.svg.empty() ? "card" : fs::path(job.svg).filename().string();
+    std::string art = !job.svg.empty() ? fs::path(job.svg).filename().string() : job.face.empty() ? "card" : "face " + job.face;
     std::string stamp = stamp_of("picture\n" + art + "\n" + job.title + "\n" + job.subtitle + "\n" +
                                  std::to_string(job.background.r) + "," + std::to_string(job.background.g) + "," +
                                  std::to_string(job.background.b) + "\n" + std::to_string(job.size));

@@ -83,6 +83,7 @@ class ContentServiceCore {
 
  private:
   ApiResult CheckSmsCode(const std::string& phone, int type, const std::string& code);
+  bool WrongTriesLockedOut(const std::string& phone);
   bool IsLevelOpen(std::int64_t userId, const LevelEntry& level);
   std::int64_t GainedGems(std::int64_t userId, const std::string& levelId);
   Json ElementJson(const WordEntry& word) const;

@@ -117,14 +117,24 @@ ApiResult ContentServiceCore::SendSmsCode(const Json& body, const std::optional<
   }
   std::int64_t now = Now();
   std::lock_guard lock(mutex_);
+  db_.Prepare("DELETE FROM sms_sends WHERE sent_at < ?1").Bind(1, now - 3600).Run();
   {
-    auto st = db_.Prepare("SELECT sent_at FROM sms_codes WHERE phone = ?1 AND type = ?2");
+    auto st = db_.Prepare("SELECT sent_at FROM sms_sends WHERE phone = ?1 AND type = ?2 ORDER BY sent_at DESC LIMIT 1");
     st.Bind(1, phone).Bind(2, *type);
     if (st.Step()) {
       std::int64_t wait = st.Int(0) + options_.smsIntervalSeconds - now;
       if (wait > 0) return ApiResult::Error(kTooManyRequests, "验证码发送过于频繁，请" + std::to_string(wait) + "秒后再试");
     }
   }
+  if (options_.smsPerMinute > 0) {
+    auto st = db_.Prepare("SELECT COUNT(*) FROM sms_sends WHERE sent_at > ?1");
+    st.Bind(1, now - 60);
+    if (st.Step() && st.Int(0) >= options_.smsPerMinute) {
+      Log(LogLevel::Warning, "sms_cap", {{"phone", MaskPhone(phone)}});
+      return ApiResult::Error(kTooManyRequests, "验证码发送过于频繁，请稍后再试");
+    }
+  }
+  if (WrongTriesLockedOut(phone)) return ApiResult::Error(kTooManyRequests, "验证码错误次数过多，请一小时后再试");
   std::string code = options_.devSmsCode.empty() ? RandomDigits(6) : options_.devSmsCode;
   db_.Prepare(
          "INSERT INTO sms_codes (phone, type, code_hash, sent_at, expires_at, wrong_tries) VALUES (?1, ?2, ?3, ?4, ?5, 0) "
@@ -136,12 +146,22 @@ ApiResult ContentServiceCore::SendSmsCode(const Json& body, const std::optional<
       .Bind(4, now)
       .Bind(5, now + options_.smsTtlSeconds)
       .Run();
+  db_.Prepare("INSERT INTO sms_sends (phone, type, sent_at) VALUES (?1, ?2, ?3)").Bind(1, phone).Bind(2, *type).Bind(3, now).Run();
   // No SMS gateway here: the log stands in for the phone.
   Log(LogLevel::Info, "sms_code", {{"phone", MaskPhone(phone)}, {"type", std::to_string(*type)}, {"code", code}});
   return ApiResult::Ok();
 }
 
+bool ContentServiceCore::WrongTriesLockedOut(const std::string& phone) {
+  if (options_.smsWrongTriesPerHour <= 0) return false;
+  auto st = db_.Prepare("SELECT COUNT(*) FROM sms_wrong_tries WHERE phone = ?1 AND tried_at > ?2");
+  st.Bind(1, phone).Bind(2, Now() - 3600);
+  return st.Step() && st.Int(0) >= options_.smsWrongTriesPerHour;
+}
+
 ApiResult ContentServiceCore::CheckSmsCode(const std::string& phone, int type, const std::string& code) {
+  // Guessing over many codes is capped per phone, not only per code.
+  if (WrongTriesLockedOut(phone)) return ApiResult::Error(kBadRequest, "验证码错误次数过多，请一小时后再试");
   auto st = db_.Prepare("SELECT code_hash, expires_at, wrong_tries FROM sms_codes WHERE phone = ?1 AND type = ?2");
   st.Bind(1, phone).Bind(2, type);
   if (!st.Step()) return ApiResult::Error(kBadRequest, "请先获取验证码");
@@ -161,6 +181,9 @@ ApiResult ContentServiceCore::CheckSmsCode(const std::string& phone, int type, c
         .Bind(1, phone)
         .Bind(2, type)
         .Run();
+    std::int64_t now = Now();
+    db_.Prepare("DELETE FROM sms_wrong_tries WHERE tried_at < ?1").Bind(1, now - 3600).Run();
+    db_.Prepare("INSERT INTO sms_wrong_tries (phone, tried_at) VALUES (?1, ?2)").Bind(1, phone).Bind(2, now).Run();
     if (tries + 1 >= options_.smsMaxWrongTries) return ApiResult::Error(kBadRequest, "验证码错误次数过多，请重新获取");
     return ApiResult::Error(kBadRequest, "验证码错误");
   }
@@ -278,7 +301,9 @@ ApiResult ContentServiceCore::RemoveAccount(const User& user, const Json& body) 
                           "DELETE FROM suggestions WHERE user_id = ?1", "DELETE FROM tokens WHERE user_id = ?1",
                           "DELETE FROM users WHERE id = ?1"})
     db_.Prepare(sql).Bind(1, user.id).Run();
-  db_.Prepare("DELETE FROM sms_codes WHERE phone = ?1").Bind(1, user.phone).Run();
+  for (const char* sql : {"DELETE FROM sms_codes WHERE phone = ?1", "DELETE FROM sms_sends WHERE phone = ?1",
+                          "DELETE FROM sms_wrong_tries WHERE phone = ?1"})
+    db_.Prepare(sql).Bind(1, user.phone).Run();
   tx.Commit();
   Log(LogLevel::Info, "account_removed", {{"userId", std::to_string(user.id)}});
   return ApiResult::Ok();

@@ -16,6 +16,8 @@ std::string ServiceUsage() {
   --public-url URL        base of the media and page addresses handed out (default http://127.0.0.1:PORT)
   --sms-interval SECONDS  least time between two codes for one phone and purpose (default 60)
   --sms-ttl SECONDS       lifetime of an SMS code (default 300)
+  --sms-per-minute N      codes sent per minute over all phones (default 30; 0 = no cap)
+  --sms-wrong-per-hour N  wrong codes per phone per hour before it is locked out (default 10; 0 = no cap)
   --dev-sms-code CODE     every SMS code is CODE (6 digits; demos and tests)
   --token-ttl DURATION    sign-in lifetime, e.g. 3600, 90m, 12h, 30d (default 30d)
   --faults                enable fault injection through POST /__faults
@@ -96,7 +98,8 @@ ParsedOptions ParseServiceOptions(const std::vector<std::string>& args, const st
     } else if (a == "--quiet") {
       o.quiet = true;
     } else if (a == "--port" || a == "--db" || a == "--content-dir" || a == "--media-dir" || a == "--public-url" ||
-               a == "--sms-interval" || a == "--sms-ttl" || a == "--dev-sms-code" || a == "--token-ttl" ||
+               a == "--sms-interval" || a == "--sms-ttl" || a == "--dev-sms-code" ||
+               a == "--sms-per-minute" || a == "--sms-wrong-per-hour" || a == "--token-ttl" ||
                a == "--latest-version" || a == "--update-url" || a == "--update-size" || a == "--update-platform") {
       auto v = value();
       if (!v) return fail(a + " needs a value");
@@ -120,6 +123,9 @@ ParsedOptions ParseServiceOptions(const std::vector<std::string>& args, const st
         auto s = seconds(*v, 86400);
         if (!s || *s == 0) return fail("bad --sms-ttl " + *v);
         o.smsTtlSeconds = static_cast<int>(*s);
+      } else if (a == "--sms-per-minute" || a == "--sms-wrong-per-hour") {
+        if (!std::regex_match(*v, std::regex("^[0-9]{1,6}$"))) return fail("bad " + a + " " + *v);
+        (a == "--sms-per-minute" ? o.smsPerMinute : o.smsWrongTriesPerHour) = std::stoi(*v);
       } else if (a == "--dev-sms-code") {
         if (!std::regex_match(*v, std::regex("^[0-9]{6}$"))) return fail("--dev-sms-code must be 6 digits");
         o.devSmsCode = *v;

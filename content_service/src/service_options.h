@@ -15,7 +15,9 @@ struct ServiceOptions {
   std::string publicUrl;   // base of the addresses handed out; "" = http://127.0.0.1:PORT
   int smsIntervalSeconds = 60;
   int smsTtlSeconds = 300;
-  int smsMaxWrongTries = 5;
+  int smsMaxWrongTries = 5;        // per code
+  int smsPerMinute = 30;           // codes sent per minute over all phones; 0 = no cap
+  int smsWrongTriesPerHour = 10;   // wrong codes per phone per hour over all its codes; 0 = no cap
   std::string devSmsCode;  // when set, every SMS code equals it
   long long tokenTtlSeconds = 30LL * 24 * 3600;
   bool faults = false;

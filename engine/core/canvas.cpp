@@ -57,9 +57,12 @@ void Canvas::FitToScreen() {
     scaleFactor_ = 1;
     return;
   }
-  int w = std::max(Screen::width, 1), h = std::max(Screen::height, 1);
+  const ScreenInsets& in = Screen::safeArea;
+  const float x0 = std::clamp(in.left, 0.f, Screen::width * 0.4f), x1 = std::clamp(in.right, 0.f, Screen::width * 0.4f);
+  const float y0 = std::clamp(in.bottom, 0.f, Screen::height * 0.4f), y1 = std::clamp(in.top, 0.f, Screen::height * 0.4f);
+  const float w = std::max(Screen::width - x0 - x1, 1.f), h = std::max(Screen::height - y0 - y1, 1.f);
   auto* scaler = GetComponent<CanvasScaler>();
-  float scale = scaler ? scaler->ComputeScale(w, h) : 1.f;
+  float scale = scaler ? scaler->ComputeScale(static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))) : 1.f;
   if (!(scale > 0)) scale = 1;
   if (scale != scaleFactor_) MarkDirty();
   scaleFactor_ = scale;
@@ -68,7 +71,7 @@ void Canvas::FitToScreen() {
   rt->SetSizeDelta({w / scale, h / scale});
   rt->SetLocalRotation(Quaternion::identity());
   rt->SetLocalScale({scale, scale, 1});
-  rt->SetPosition({w * 0.5f, h * 0.5f, 0});
+  rt->SetPosition({x0 + w * 0.5f, y0 + h * 0.5f, 0});
 }
 
 void Canvas::UpdateRootCanvases() {
@@ -84,6 +87,8 @@ void Canvas::UpdateRootCanvases() {
 float CanvasScaler::ComputeScale(int screenWidth, int screenHeight) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  if (screenMatchMode == ScreenMatchMode::Expand)
+    return std::min(screenWidth / referenceResolution.x, screenHeight / referenceResolution.y);
   float logW = std::log2(screenWidth / referenceResolution.x);
   float logH = std::log2(screenHeight / referenceResolution.y);
   float m = Clamp01(matchWidthOrHeight);

@@ -26,8 +26,8 @@ class Canvas : public Component {
   Canvas();
   ~Canvas() override;
   void Awake() override;
-  // Sizes a root overlay canvas to the screen (sizeDelta = screen / scale, centred,
-  // scaled by its CanvasScaler). Builders may call it to read final sizes early.
+  // Sizes a root overlay canvas to the screen's safe area (sizeDelta = safe size / scale,
+  // centred on it, scaled by its CanvasScaler). Builders may call it to read final sizes early.
   void FitToScreen();
   // Fits every root overlay canvas to the screen and applies its scaler. The main loop
   // calls this each frame; it changes nothing when the screen size is unchanged.
@@ -40,9 +40,14 @@ class Canvas : public Component {
 class CanvasScaler : public Component {
  public:
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  // Expand (the default): the whole reference rect stays on screen and the canvas grows
+  // on the longer axis (a 4:3 tablet gets a taller canvas, a 2.3:1 phone a wider one), so
+  // a layout made for the reference phone is never cut at the edges.
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
   Vec2 referenceResolution{2532, 1170};
-  float matchWidthOrHeight = 1;  // 0 width, 1 height (logarithmic blend between)
+  float matchWidthOrHeight = 1;  // MatchWidthOrHeight: 0 width, 1 height (logarithmic blend)
   float scaleFactor = 1;         // ConstantPixelSize only
 
   float ComputeScale(int screenWidth, int screenHeight) const;

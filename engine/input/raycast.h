@@ -2,7 +2,8 @@
 // Ray-casting screen points to UI objects. Components that can be hit (images, texts)
 // implement IRaycastTarget (declared with the canvas walk in core); the top-most one under the point, in reverse draw order,
 // wins. A CanvasGroup with blocksRaycasts off lets points through its subtree; clipped
-// parts of a scroll view cannot be hit.
+// parts of a scroll view cannot be hit. Small tappable items take taps over at least
+// kMinTouchTarget canvas units square where nothing tappable lies (their picture stays).
 #include <vector>
 
 #include "engine/core/canvas.h"
@@ -12,6 +13,9 @@ namespace engine {
 
 class GameObject;
 class RectTransform;
+
+// 44 pt on the 2532 x 1170 reference phone, in canvas units.
+inline constexpr float kMinTouchTarget = 132;
 
 // True if the point lies inside the rect of `rt` (any rotation and scale).
 bool RectContainsWorldPoint(const RectTransform* rt, Vec2 worldPoint);

@@ -4,11 +4,13 @@
 #include <sys/utsname.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <optional>
 #include <random>
 
+#include "engine/core/dirty.h"
 #include "engine/core/log.h"
 #include "engine/core/main_loop.h"
 #include "engine/storage/atomic_file.h"
@@ -102,7 +104,9 @@ void SetPersistentDataPath(std::filesystem::path folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) Log::Error("platform: cannot create data folder " + folder.string() + ": " + ec.message());
-  s.dataPath = std::move(folder);
+  // file:// addresses of cached media are built from this path; a relative one names nothing.
+  std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+  s.dataPath = ec ? std::move(folder) : absolute.lexically_normal();
   s.deviceId.reset();  // the id lives in the data folder
 }
 
@@ -127,13 +131,17 @@ const std::string& DeviceUniqueIdentifier() {
   std::string stored;
   if (ReadWholeFile(file, stored)) {
     while (!stored.empty() && std::isspace(static_cast<unsigned char>(stored.back()))) stored.pop_back();
-    if (IsValidDeviceId(stored)) return *(s.deviceId = stored);
+    if (IsValidDeviceId(stored)) {
+      s.deviceId = std::move(stored);
+      return *s.deviceId;
+    }
     Log::Warning("platform: " + file.string() + " holds no valid device id; making a new one");
   }
   std::string id = NewDeviceId();
   std::string error;
   if (!WriteFileAtomically(file, id, 0644, &error)) Log::Error("platform: cannot keep the device id: " + error);
-  return *(s.deviceId = std::move(id));
+  s.deviceId = std::move(id);
+  return *s.deviceId;
 }
 
 const std::string& OperatingSystem() {
@@ -215,7 +223,20 @@ void SetOpenURLHandler(std::function<bool(const std::string&)> handler) { S().op
 void SetQuitHandler(std::function<void()> handler) { S().quit = std::move(handler); }
 void SetVibrateHandler(std::function<void(long)> handler) { S().vibrate = std::move(handler); }
 
-void ResetForTests() { S() = State{}; }
+ScreenInsets SafeAreaInsets() { return Screen::safeArea; }
+
+void SetSafeAreaInsets(ScreenInsets insets) {
+  auto clean = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.f; };
+  insets = {clean(insets.left), clean(insets.top), clean(insets.right), clean(insets.bottom)};
+  if (insets == Screen::safeArea) return;
+  Screen::safeArea = insets;
+  MarkDirty();
+}
+
+void ResetForTests() {
+  S() = State{};
+  Screen::safeArea = {};
+}
 
 }  // namespace Platform
 }  // namespace engine

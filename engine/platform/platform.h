@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/screen.h"
+
 namespace engine {
 
 enum class OperatingSystemFamily { Other, MacOSX, Windows, Linux };
@@ -47,6 +49,11 @@ void Quit();
 bool QuitRequested();
 // Vibrates the phone; a logged no-op where there is no vibration service.
 void Vibrate(long milliseconds);
+
+// The screen pixels a notch or home bar covers (zero on the desktop); screen canvases
+// keep their content inside. Set by the phone backend, or by `--safe-area` and tests.
+ScreenInsets SafeAreaInsets();
+void SetSafeAreaInsets(ScreenInsets insets);
 
 // Hooks for tests and drivers: replace what the call does (empty = the default).
 void SetOpenURLHandler(std::function<bool(const std::string&)> handler);

@@ -316,6 +316,36 @@ void RadialFan(const RectF& r, float amount, bool clockwise, SDL_Texture* textur
   }
 }
 
+// A triangle list of the ellipse inscribed in `r`, turned `angle` degrees about the pivot.
+void EllipseFan(const RectF& r, float angle, float pivotX, float pivotY, SDL_Texture* texture, const SDL_Rect* src,
+                int texW, int texH, Rgba color, std::vector<SDL_Vertex>& out) {
+  out.clear();
+  const float c = std::cos(angle * static_cast<float>(M_PI) / 180), s = std::sin(angle * static_cast<float>(M_PI) / 180);
+  auto vertex = [&](float x, float y) {
+    SDL_Vertex v{};
+    const float ox = x - pivotX, oy = y - pivotY;
+    v.position = {pivotX + ox * c - oy * s, pivotY + ox * s + oy * c};
+    v.color = {color.r, color.g, color.b, color.a};
+    if (texture && src) {
+      const float u = (x - r.x) / r.w, w = (y - r.y) / r.h;
+      v.tex_coord = {(src->x + u * src->w) / texW, (src->y + w * src->h) / texH};
+    }
+    return v;
+  };
+  const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+  const int segments = std::clamp(static_cast<int>(std::max(r.w, r.h) / 3), 24, 128);
+  const SDL_Vertex centre = vertex(cx, cy);
+  SDL_Vertex previous = vertex(cx + r.w / 2, cy);
+  for (int k = 1; k <= segments; ++k) {
+    const float a = 2 * static_cast<float>(M_PI) * k / segments;
+    const SDL_Vertex next = vertex(cx + std::cos(a) * r.w / 2, cy + std::sin(a) * r.h / 2);
+    out.push_back(centre);
+    out.push_back(previous);
+    out.push_back(next);
+    previous = next;
+  }
+}
+
 }  // namespace
 
 void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
@@ -384,6 +414,17 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
     r.y = std::round(r.y + (r.h - rasterH) / 2);
     r.w = static_cast<float>(rasterW);
     r.h = static_cast<float>(rasterH);
+  }
+
+  if (d.clipToEllipse && d.mode == DrawMode::Simple) {
+    int tw = 0, th = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    EllipseFan(r, d.angle, d.rect.x + d.rect.w * d.pivotX, d.rect.y + d.rect.h * d.pivotY, texture,
+               texture ? &whole : nullptr, tw, th, vertexColor, impl_->vertices);
+    SDL_RenderGeometry(renderer_, texture, impl_->vertices.data(), static_cast<int>(impl_->vertices.size()),
+                       nullptr, 0);
+    ++stats_.draws;
+    return;
   }
 
   if (filled && d.fillMethod == FillMethod::Radial360 && d.fillAmount < 1) {

@@ -36,6 +36,7 @@ struct ImageDraw {
   float fillAmount = 1;
   bool fillClockwise = true;
   float sliceScale = 1;        // screen pixels per sprite pixel for nine-slice borders
+  bool clipToEllipse = false;  // only the ellipse inscribed in the rect is drawn (round avatars)
 };
 
 struct TextDraw {

@@ -60,6 +60,7 @@ TextLayout LayoutText(std::string_view text, const TextLayoutSettings& s) {
   ++g_layoutCount;
   TextLayout layout;
   layout.pixelScale = s.pixelScale;
+  layout.fontSize = s.fontSize;
   const float scale = s.pixelScale > 0 ? s.pixelScale : 1.f;
   const FontFamily* family = Fonts::Find(s.fontName);
   if (!family) family = &Fonts::Default();
@@ -120,9 +121,11 @@ TextLayout LayoutText(std::string_view text, const TextLayoutSettings& s) {
         continue;
       }
       if (CanBreakBefore(chars, i) && i > begin) breakAt = i;
-      // Closing punctuation may hang past the edge rather than start a line.
-      if (wrap && !IsSpace(chars[i].cp) && !IsClosingPunct(chars[i].cp) && i > begin && x + chars[i].advance > maxWidth + 0.01f) {
+      // Closing punctuation that does not fit takes the character before it to the next
+      // line (it never starts a line, nor hangs past the edge).
+      if (wrap && !IsSpace(chars[i].cp) && i > begin && x + chars[i].advance > maxWidth + 0.01f) {
         std::size_t end = breakAt > begin && breakAt <= i ? breakAt : i;
+        if (end == i && !CanBreakBefore(chars, i)) layout.splitsWord = true;
         lines.push_back({begin, end});
         begin = end;
         while (begin < i && IsSpace(chars[begin].cp)) ++begin;
@@ -170,6 +173,7 @@ TextLayout LayoutText(std::string_view text, const TextLayoutSettings& s) {
   float shownHeight = 0;
   for (std::size_t k = 0; k < shown; ++k) shownHeight += lines[k].height;
   layout.lineCount = static_cast<int>(shown);
+  layout.hiddenLines = static_cast<int>(lines.size() - shown);
 
   const int anchor = static_cast<int>(s.alignment);
   const int row = anchor / 3, column = anchor % 3;
@@ -183,6 +187,9 @@ TextLayout LayoutText(std::string_view text, const TextLayoutSettings& s) {
     x = std::round(x);
     // Extra leading from line spacing goes below the glyphs.
     const float baseline = std::round(y + line.ascent);
+    if (line.width > 0)
+      layout.lineBoxes.push_back({x / scale, (baseline - line.ascent) / scale, line.width / scale,
+                                  (line.ascent + line.descent) / scale});
     for (std::size_t i = line.begin; i < line.end; ++i) {
       const LaidChar& c = chars[i];
       const TextSpan& span = spans[c.span];

@@ -39,11 +39,20 @@ struct GlyphQuad {
   Rgba color;
 };
 
+// Where one shown line's glyphs sit: layout units from the rect's top left, y down.
+struct LineBox {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
 struct TextLayout {
   std::vector<GlyphQuad> quads;  // outline quads first
   float preferredWidth = 0, preferredHeight = 0;  // layout units
   int lineCount = 0;
   float pixelScale = 1;
+  float fontSize = 0;              // the size it was laid out at
+  std::vector<LineBox> lineBoxes;  // shown lines
+  int hiddenLines = 0;             // cut off by a vertical truncate
+  bool splitsWord = false;         // a word too long for the width was broken inside
 };
 
 TextLayout LayoutText(std::string_view text, const TextLayoutSettings& settings);

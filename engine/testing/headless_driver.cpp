@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/canvas.h"
+#include "engine/core/dirty.h"
 #include "engine/core/frame_hooks.h"
 #include "engine/core/log.h"
 #include "engine/core/main_loop.h"
@@ -110,6 +111,14 @@ HeadlessDriver::HeadlessDriver(DriverOptions options) : options_(options) {
   if (options_.installRenderer && !RenderSystem::Install())
     Log::Error("Headless driver: the renderer could not start; screenshots will fail");
   MainLoop::SetDrawingEnabled(options_.drawFrames);
+}
+
+void HeadlessDriver::Resize(int width, int height) {
+  options_.width = Screen::width = width;
+  options_.height = Screen::height = height;
+  if (options_.installRenderer && !RenderSystem::Install())
+    Log::Error("Headless driver: the renderer could not restart at the new size");
+  MarkDirty();
 }
 
 HeadlessDriver::~HeadlessDriver() {

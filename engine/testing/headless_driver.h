@@ -45,6 +45,9 @@ class HeadlessDriver {
   HeadlessDriver& operator=(const HeadlessDriver&) = delete;
 
   const DriverOptions& options() const { return options_; }
+  // Another screen shape (a phone turned, a tablet): the screen canvases refit on the
+  // next frame and screenshots come out at the new size.
+  void Resize(int width, int height);
 
   // ---- clock ----
   // One frame of `dt` game seconds (fixedDt by default; held while busy).

@@ -13,6 +13,7 @@
 #include "engine/input/key_code.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/testing/headless_driver.h"
+#include "engine/testing/layout_check.h"
 
 namespace engine::testing {
 namespace {
@@ -105,6 +106,7 @@ constexpr Spec kSpecs[] = {
     {"wait-hidden", 2, "wait-hidden TARGET TIMEOUT"},
     {"wait-no-text", 2, "wait-no-text \"text\" TIMEOUT"},
     {"screenshot", 1, "screenshot FILE"},
+    {"check-layout", 0, "check-layout"},
     {"set-setting", 2, "set-setting KEY VALUE"},
 };
 
@@ -287,7 +289,7 @@ class Runner {
   bool Execute(const Command& c) {
     const auto& a = c.args;
     if (c.name == "wait") {
-      double s;
+      double s = 0;
       if (!Number(a[0], s)) return false;
       if (!d_.Advance(s)) return GaveUp(a[0].text + " s of game time");
       return true;
@@ -320,6 +322,11 @@ class Runner {
       if (!Number(a[1], dx) || !Number(a[2], dy) || !Target(a[0], obj)) return false;
       d_.Drag(obj, {static_cast<float>(dx), static_cast<float>(dy)});
       return true;
+    }
+    if (c.name == "check-layout") {
+      const auto problems = CheckLayout();
+      if (problems.empty()) return true;
+      return Fail("no overlapping or clipped text", engine::testing::Describe(problems));
     }
     if (c.name == "expect-scene") {
       std::string active = SceneManager::GetActiveSceneName();

@@ -13,6 +13,7 @@
 //   wait-scene MainScene 10       wait-text "欢迎" 5     (timeouts in game seconds)
 //   wait-visible TARGET 5         wait-hidden TARGET 5   wait-no-text "..." 5
 //   screenshot docs/screenshots/login.png
+//   check-layout                  no overlapping or clipped text (engine/testing/layout_check.h)
 //   set-setting IsAutoPlay 1      a stored setting: whole number -> int, other number ->
 //                                 float, else (or "quoted") text; only at the top
 //

@@ -44,6 +44,12 @@ void Image::SetFillClockwise(bool v) {
   MarkDirty();
 }
 
+void Image::SetClipToCircle(bool v) {
+  if (v == clipToCircle_) return;
+  clipToCircle_ = v;
+  MarkDirty();
+}
+
 void Image::SetPreserveAspect(bool v) {
   if (v == preserveAspect_) return;
   preserveAspect_ = v;
@@ -92,6 +98,7 @@ void Image::Draw(const DrawContext& ctx) {
   d.fillAmount = fillAmount_;
   d.fillClockwise = fillClockwise_;
   d.sliceScale = q.pixelsPerUnit / pixelsPerUnitMultiplier_;
+  d.clipToEllipse = clipToCircle_;
   ctx.renderer->DrawImage(sprite_, d);
 }
 

@@ -31,6 +31,9 @@ class Image : public Graphic {
   void SetPreserveAspect(bool v);
   float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
   void SetPixelsPerUnitMultiplier(float v);
+  // Shows only the circle (ellipse) inscribed in the rect: a square photo in a round frame.
+  bool clipToCircle() const { return clipToCircle_; }
+  void SetClipToCircle(bool v);
   // Sizes the rect to the sprite's pixels.
   void SetNativeSize();
 
@@ -44,6 +47,7 @@ class Image : public Graphic {
   int fillOrigin_ = 0;
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
+  bool clipToCircle_ = false;
   float pixelsPerUnitMultiplier_ = 1;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/canvas.h"
@@ -33,6 +34,15 @@ void Text::SetFontStyle(FontStyle s) { Change(fontStyle_, s); }
 void Text::SetOutlineColor(const Color& c) { Change(outlineColor_, c); }
 void Text::SetOutlineWidth(float w) { Change(outlineWidth_, w < 0 ? 0.f : w); }
 
+void Text::SetBestFit(bool on, int minSize) {
+  Change(bestFit_, on);
+  Change(bestFitMinSize_, std::max(1, minSize));
+}
+
+int Text::shownFontSize() const {
+  return bestFit_ ? static_cast<int>(Layout(MeasureScale()).fontSize) : fontSize_;
+}
+
 TextStyle Text::style() const { return {color(), outlineColor_, outlineWidth_, fontStyle_}; }
 
 void Text::SetStyle(const TextStyle& s) {
@@ -62,7 +72,42 @@ TextLayoutSettings Text::Settings(float pixelScale) const {
   return s;
 }
 
-const TextLayout& Text::Layout(float pixelScale) const { return cache_.Get(text_, Settings(pixelScale)); }
+namespace {
+bool Fits(const TextLayout& layout, const TextLayoutSettings& s) {
+  if (layout.hiddenLines > 0 || layout.splitsWord) return false;
+  const float slack = 0.5f / (s.pixelScale > 0 ? s.pixelScale : 1.f);
+  for (const LineBox& line : layout.lineBoxes)
+    if (line.x < -slack || line.x + line.width > s.width + slack || line.y + line.height > s.height + slack) return false;
+  return true;
+}
+}  // namespace
+
+// Binary search over whole sizes: a handful of layouts once per change of text or rect.
+int Text::FittedSize(const TextLayoutSettings& settings) const {
+  if (fittedSize_ > 0 && settings == fitFor_ && text_ == fitText_) return fittedSize_;
+  int lo = std::min(bestFitMinSize_, fontSize_), hi = fontSize_, best = lo;
+  TextLayoutSettings trial = settings;
+  while (lo <= hi) {
+    const int mid = (lo + hi) / 2;
+    trial.fontSize = static_cast<float>(mid);
+    if (Fits(LayoutText(text_, trial), trial)) {
+      best = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  fitFor_ = settings;
+  fitText_ = text_;
+  fittedSize_ = best;
+  return best;
+}
+
+const TextLayout& Text::Layout(float pixelScale) const {
+  TextLayoutSettings s = Settings(pixelScale);
+  if (bestFit_ && !text_.empty()) s.fontSize = static_cast<float>(FittedSize(s));
+  return cache_.Get(text_, s);
+}
 
 float Text::MeasureScale() const {
   if (layoutScale_ > 0) return layoutScale_;

@@ -49,6 +49,14 @@ class Text : public Graphic, public ITextSource, public ILayoutElement {
   float outlineWidth() const { return outlineWidth_; }
   void SetOutlineWidth(float w);
 
+  // Best fit: the largest size from fontSize down to `minSize` at which the text fits
+  // its rect with no line cut off and no word broken (else the smallest size).
+  bool bestFit() const { return bestFit_; }
+  int bestFitMinSize() const { return bestFitMinSize_; }
+  void SetBestFit(bool on, int minSize = 10);
+  // The size the text is laid out at (fontSize unless best fit shrank it).
+  int shownFontSize() const;
+
   TextStyle style() const;
   void SetStyle(const TextStyle& s);
 
@@ -56,6 +64,8 @@ class Text : public Graphic, public ITextSource, public ILayoutElement {
   float preferredWidth() const override;
   float preferredHeight() const override;
   int lineCount() const;
+  // The layout as drawn at the canvas's scale.
+  const TextLayout& shownLayout() const { return Layout(MeasureScale()); }
 
   std::string VisibleText() const override;
   void Draw(const DrawContext& ctx) override;
@@ -64,6 +74,7 @@ class Text : public Graphic, public ITextSource, public ILayoutElement {
   TextLayoutSettings Settings(float pixelScale) const;
   const TextLayout& Layout(float pixelScale) const;
   float MeasureScale() const;
+  int FittedSize(const TextLayoutSettings& settings) const;
 
   std::string text_;
   int fontSize_ = 28;
@@ -76,6 +87,11 @@ class Text : public Graphic, public ITextSource, public ILayoutElement {
   FontStyle fontStyle_ = FontStyle::Normal;
   Color outlineColor_ = Color::black();
   float outlineWidth_ = 0;
+  bool bestFit_ = false;
+  int bestFitMinSize_ = 10;
+  mutable TextLayoutSettings fitFor_;  // settings the fitted size was found for
+  mutable std::string fitText_;
+  mutable int fittedSize_ = 0;
   mutable TextLayoutCache cache_;
   mutable float layoutScale_ = 0;  // pixel scale of the cached layout
 };

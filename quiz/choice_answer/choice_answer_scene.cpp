@@ -59,6 +59,7 @@ void BuildOption(GameObject* parent) {
   item->answerBgImage = obj->GetComponent<engine::Image>();
   item->answerText = AddText(Anchored("answerText", obj, {0, 0}, {1, 1}, {50, 12}, {-120, -12}), "", 56,
                              ChoiceAnswerColorUtils::NormalAnswerTextColor, TextAnchor::MiddleCenter, true);
+  item->answerText->SetBestFit(true, 30);  // a long meaning wraps and shrinks inside its button
   GameObject* speaker = Sized("speakerImage", obj, {1, 0.5f}, {-80, 4}, {96, 96});
   AddImage(speaker, "Images/ChoiceAnswerPage/speaker")->SetRaycastTarget(false);
   item->speakerImage = speaker;
@@ -72,6 +73,7 @@ void BuildQuestionPanel(GameObject* content) {
   AddImage(board, "Images/ChoiceAnswerPage/question_bg", true)->SetRaycastTarget(false);
   panel->questionText = AddText(Anchored("questionText", board, {0, 0}, {1, 1}, {60, 20}, {-60, -20}), "", 100,
                                 ChoiceAnswerColorUtils::QuestionTextColor, TextAnchor::MiddleCenter, true);
+  panel->questionText->SetBestFit(true, 44);
 
   // Two rows of two options, as wide as the screen allows.
   GameObject* options = Anchored("choiceAnswerPanel", panelObj, {0.1f, 1}, {0.9f, 1}, {0, -790}, {0, -385});

@@ -136,6 +136,7 @@ void BuildDetailPage(GameObject* page) {
   GameObject* caption = Placed("wordCaption", content, {50, 590}, {520, 110});
   AddImage(caption, "Images/GameFrame/chip_bg", true)->SetRaycastTarget(false);
   detail->wordText = Label(caption, "wordText", "", 64, WordScanColorUtils::WordTextColor, TextAnchor::MiddleCenter, true);
+  detail->wordText->SetBestFit(true, 32);
 
   GameObject* column = Anchored("wordInfoPanel", content, {0, 0}, {1, 1}, {630, 40}, {-50, -40});
   // Texts take the height they need (a long meaning wraps onto a second line).
@@ -148,6 +149,7 @@ void BuildDetailPage(GameObject* page) {
   GameObject* head = Block("wordHeadPanel", column, 140);
   detail->titleWordText = AddText(Anchored("titleWordText", head, {0, 0}, {1, 1}, {0, 0}, {-170, 0}), "", 104,
                                   WordScanColorUtils::WordTextColor, TextAnchor::MiddleLeft, true);
+  detail->titleWordText->SetBestFit(true, 48);  // a long word shrinks rather than being cut
   detail->soundButton = RoundButton("soundButton", head, "Images/WordScanPage/speaker_button", {1, 0.5f}, {-70, 0}, 130);
   detail->wordPronunciationText = Line("wordPronunciationText", column, 58, WordScanColorUtils::PronunciationTextColor);
   detail->wordMeaningText = Line("wordMeaningText", column, 58, WordScanColorUtils::MeaningTextColor, true);
@@ -159,6 +161,7 @@ void BuildDetailPage(GameObject* page) {
   engine::Text* sentenceText = AddText(Anchored("wordSentenceText", sentences, {0, 0}, {1, 1}, {36, 16}, {-150, -86}),
                                        "", 44, WordScanColorUtils::WordTextColor, TextAnchor::UpperLeft);
   sentenceText->SetLineSpacing(1.15f);
+  sentenceText->SetBestFit(true, 26);  // two long sentences wrap and shrink inside the panel
   detail->wordSentencePanel = sentences;
   detail->wordSentenceText = sentenceText;
   detail->voiceSentence1Button =
@@ -173,6 +176,7 @@ void BuildDetailPage(GameObject* page) {
   detail->wordRootsAffixesPanel = roots;
   detail->wordRootsAffixesText = AddText(Anchored("wordRootsAffixesText", roots, {0, 0}, {1, 1}, {36, 10}, {-36, -74}),
                                          "", 44, WordScanColorUtils::WordTextColor, TextAnchor::UpperLeft);
+  detail->wordRootsAffixesText->SetBestFit(true, 26);
 }
 
 void BuildTimer(GameObject* topPanel, Manager::WordScanManager* manager) {
@@ -215,9 +219,10 @@ GameObject* CreateWordScanItemPanel() {
   item->wordItemImage->SetRaycastTarget(false);
   item->wordText = AddText(Anchored("wordText", row, {0, 0}, {0.5f, 1}, {50, 0}, {-20, 0}), "", 56,
                            WordScanColorUtils::WordTextColor, TextAnchor::MiddleLeft, true);
-  item->wordText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+  item->wordText->SetBestFit(true, 30);
   item->meaningText = AddText(Anchored("meaningText", row, {0.5f, 0}, {1, 1}, {10, 0}, {-320, 0}), "", 52,
                               WordScanColorUtils::MeaningTextColor, TextAnchor::MiddleLeft);
+  item->meaningText->SetBestFit(true, 28);  // a long meaning wraps, then shrinks, inside its half
   item->soundPlayButton =
       RoundButton("soundPlayButton", row, "Images/WordScanPage/speaker_button", {1, 0.5f}, {-230, 0}, 110);
   item->wordDetailButton =

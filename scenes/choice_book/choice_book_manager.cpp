@@ -88,11 +88,25 @@ void ChoiceBookManager::Start() {
 void ChoiceBookManager::GetBookListData() {
   const engine::Ref<ChoiceBookManager> self(this);
   PublicServer::GetWordBookListService::GetWordBookListData(
-      this, [self](std::shared_ptr<PublicServer::GetWordBookListResponse> reply) {
+      this,
+      [self](std::shared_ptr<PublicServer::GetWordBookListResponse> reply) {
         if (!self) return;
         self->sections = reply && reply->data ? reply->data->sections : std::vector<SectionPtr>{};
         self->StartLayoutEducationLevels();
+        if (self->sections.empty()) self->OfferCatalogueRetry();
+      },
+      [self] {
+        if (self) self->OfferCatalogueRetry();
       });
+}
+
+void ChoiceBookManager::OfferCatalogueRetry() {
+  // Entered from start-up there is no back button: an empty screen would be a dead end.
+  if (SceneData::IsShowBack) return;
+  const engine::Ref<ChoiceBookManager> self(this);
+  ShowNetError([self] {
+    if (self) self->GetBookListData();
+  });
 }
 
 void ChoiceBookManager::SetConfirmVisible(bool visible) {

@@ -34,6 +34,8 @@ class ChoiceBookManager : public engine::Component {
   BookPtr book;
 
   void GetBookListData();
+  // The network-error dialog with a retry of the catalogue, when it failed or came empty.
+  void OfferCatalogueRetry();
   void StartLayoutEducationLevels();
   void StartLayoutVersions(const SectionPtr& chosen);
   void StartLayoutBooks(const EditionPtr& chosen);

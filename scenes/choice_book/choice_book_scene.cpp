@@ -48,7 +48,7 @@ RectTransform* BuildRow(GameObject* panel, const RowSpec& spec) {
   GameObject* row = Placed(spec.rowName, panel, {50, spec.top}, {2112, spec.height});
   GameObject* tag = Placed("rowLabel", row, {0, 10}, {220, 110});
   AddImage(tag, Art(spec.labelArt), true)->SetRaycastTarget(false);
-  Text* tagText = Label(tag, "rowLabelText", spec.label, 46, ChoiceBookColorUtils::RowLabelColor,
+  Label(tag, "rowLabelText", spec.label, 46, ChoiceBookColorUtils::RowLabelColor,
                         TextAnchor::MiddleCenter, true);
 
   GameObject* view = Placed("rowScrollView", row, {250, 0}, {1842, spec.height});

@@ -51,6 +51,13 @@ Text* AddLineText(GameObject* o, int size, Color color) {
   return t;
 }
 
+// Bold centred text that wraps, and shrinks down to `minSize` to fit its box.
+Text* AddFittedText(GameObject* o, int size, int minSize) {
+  Text* t = AddText(o, "", size, Color::white(), TextAnchor::MiddleCenter, true);
+  t->SetBestFit(true, minSize);
+  return t;
+}
+
 // Shows gems towards the target; it only displays, so it takes no taps.
 Slider* BuildProgress(GameObject* card, LevelPanelScript* script) {
   GameObject* bar = TopCentred("progressSlider", card, 580, {430, 46});
@@ -81,7 +88,8 @@ void BuildLock(GameObject* card, LevelPanelScript* script) {
   veilButton->transition = Selectable::Transition::None;
   veil->AddComponent<CanvasGroup>();
 
-  GameObject* lock = TopCentred("lockAnimationScript", veil, 190, {190, 230});
+  // Low on the card, over the empty progress bar, so the name and word count stay readable.
+  GameObject* lock = TopCentred("lockAnimationScript", veil, 515, {124, 150});
   AddPassiveImage(lock, "Images/MainLevelPage/lock");
   auto* swing = lock->AddComponent<LockAnimationScript>();
 
@@ -106,9 +114,10 @@ GameObject* CreateLevelPanel() {
 
   script->levelPanelBg =
       AddPassiveImage(Filling("levelPanelBg", card), "Images/MainLevelPage/level_yellow_bg", true);
-  script->unitText = AddLineText(TopCentred("unitText", card, 50, {480, 60}), 40, Color::white());
-  script->titleText =
-      AddLineText(TopCentred("titleText", card, 130, {480, 110}), 80, Color::white());
+  // Unit and level names wrap and shrink to stay inside the card ("Unit 1 Where did you go
+  // on vacation?").
+  script->unitText = AddFittedText(TopCentred("unitText", card, 38, {480, 84}), 40, 22);
+  script->titleText = AddFittedText(TopCentred("titleText", card, 130, {480, 110}), 80, 36);
 
   GameObject* wordBg = TopCentred("wordNumBg", card, 280, {400, 96});
   script->wordNumBg = AddPassiveImage(wordBg, "Images/MainLevelPage/level_yellow_word_bg", true);
@@ -154,13 +163,13 @@ Controllers::ChoiceLevelController* CreateChoiceLevelController() {
   root->AddComponent<CanvasScaler>();
   auto* controller = root->AddComponent<Controllers::ChoiceLevelController>();
 
-  // A band across the middle of the map, between the header and the counters.
+  // A band across the middle of the map, between the header and the counters; it stays
+  // centred when a tablet's taller screen moves them apart.
   GameObject* strip = GameObject::CreateUI("levelPanelObject", root);
   RectTransform* s = strip->rectTransform();
-  s->SetAnchors({0, 1}, {1, 1});
-  s->SetPivot({0.5f, 1});
+  s->SetAnchors({0, 0.5f}, {1, 0.5f});
   s->SetSizeDelta({0, 760});
-  s->SetAnchoredPosition({0, -215});
+  s->SetAnchoredPosition({0, -10});
 
   GameObject* scroll = Filling("scrollRect", strip);
   GameObject* viewport = Filling("rootRectTransform", scroll);

@@ -45,10 +45,12 @@ void BuildHead(GameObject* canvas) {
   GameObject* avatar = Pinned("avatarImage", head, {0, 0.5f}, {10, 0}, {130, 130});
   Image* avatarImage = AddImage(avatar, ArtPath("default_avatar"));
   avatarImage->SetRaycastTarget(false);
+  avatarImage->SetClipToCircle(true);  // a square photo stays inside the round ring
   AddImage(Filling("avatarRing", avatar), ArtPath("avatar_ring"))->SetRaycastTarget(false);
 
   GameObject* name = Pinned("nickNameText", head, {0, 0.5f}, {165, 0}, {450, 110});
   Text* nick = AddText(name, "", 52, kInk, TextAnchor::MiddleLeft, true);
+  nick->SetBestFit(true, 30);
 
   controller->avatarImage = avatarImage;
   controller->nickNameText = nick;
@@ -75,6 +77,7 @@ Text* BuildTitle(GameObject* canvas) {
   AddImage(plate, ArtPath("title_bg"), true)->SetRaycastTarget(false);
   GameObject* title = Anchored("titleText", plate, {0, 0}, {1, 1}, {40, 8}, {-40, 0});
   Text* text = AddText(title, "", 64, kTitleInk, TextAnchor::MiddleCenter, true);
+  text->SetBestFit(true, 36);  // a long book name shrinks inside its plate
   text->SetOutlineColor(kTitleOutline);
   text->SetOutlineWidth(4);
   return text;

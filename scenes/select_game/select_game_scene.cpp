@@ -40,11 +40,11 @@ Image* AddArt(GameObject* o, const std::string& art, bool sliced = false) {
   return image;
 }
 
-// Text kept on one line however long it grows.
+// Bold text on one line, shrinking (or wrapping) to stay inside its box.
 Text* AddLineText(GameObject* o, const std::string& value, int size, Color color,
                   TextAnchor alignment) {
   Text* t = AddText(o, value, size, color, alignment, true);
-  t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  t->SetBestFit(true, size * 3 / 5);  // a long book or game name shrinks inside its box
   return t;
 }
 

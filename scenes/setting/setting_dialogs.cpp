@@ -118,7 +118,7 @@ void BuildContactDialog(GameObject* canvas) {
   GameObject* dialog = Look::CreateBackdrop("dialog", holder);
   GameObject* card = Card(dialog, {1300, 720}, "联系我们");
   controller->contactUsText =
-      Look::CreateLabel("contactUsText", card, "", 54, {1100, 340}, {0, 50}, SettingColorUtils::TextColor);
+      Look::CreateLabel("contactUsText", card, "", 54, {1200, 340}, {0, 50}, SettingColorUtils::TextColor);
   controller->confirmButton = Look::CreateCaptionButton("confirmButton", card, Look::ButtonColour::Orange,
                                                         "confirmText", "我知道了", {440, 140}, {0, -230});
   controller->dialog = dialog;

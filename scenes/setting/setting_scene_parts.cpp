@@ -38,7 +38,7 @@ Public::MyToggleController* CheckToggle(GameObject* parent, const std::string& f
   box->SetRaycastTarget(false);
   engine::Text* label = Ui::AddText(Pinned("toggleText", root, {0, 0.5f}, {116, 0}, {width - 116, 100}), caption, 52,
                                     SettingColorUtils::OptionOnColor, TextAnchor::MiddleLeft, true);
-  label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+  label->SetBestFit(true, 36);
 
   auto* toggle = root->AddComponent<engine::Toggle>();
   toggle->targetGraphic = hitArea;

@@ -99,6 +99,10 @@ void AudioDownloadUtils::LoadAudioFromCache(const std::string& cachePath, OnComp
       Deliver(onComplete, finished.audioClip());
     } else {
       LogManager::LogError("从缓存加载音频失败: " + finished.error());
+      // An error page served as audio or a cut-off file would mute the word until it
+      // expires; drop it so the next play fetches it again.
+      std::error_code ignored;
+      std::filesystem::remove(cachePath, ignored);
       Deliver(onComplete, nullptr);
     }
   });

@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
@@ -29,7 +31,40 @@ bool IsBlank(const std::string& text) {
   return true;
 }
 
-engine::Routine DownloadRoutine(engine::Ref<engine::Image> image, std::string url, std::string cachePath) {
+// The newest picture asked for a widget wins: each request takes a number, and a download
+// shows its picture only while its number is still the widget's newest. Widgets are held
+// by their life token, so a gone widget leaves no pointer behind.
+struct PictureRequest {
+  std::weak_ptr<engine::detail::ObjectLife> widget;
+  std::uint64_t number = 0;
+};
+
+std::vector<PictureRequest>& Requests() {
+  static std::vector<PictureRequest> requests;
+  return requests;
+}
+
+std::uint64_t TakeNumber(const engine::Image* image) {
+  static std::uint64_t next = 0;
+  auto& requests = Requests();
+  std::erase_if(requests, [](const PictureRequest& r) { return r.widget.expired() || !r.widget.lock()->alive; });
+  const auto& life = image->lifeToken();
+  for (auto& r : requests) {
+    if (r.widget.lock() == life) return r.number = ++next;
+  }
+  requests.push_back({life, ++next});
+  return next;
+}
+
+bool IsNewest(const engine::Image* image, std::uint64_t number) {
+  for (const auto& r : Requests()) {
+    if (r.widget.lock() == image->lifeToken()) return r.number == number;
+  }
+  return false;
+}
+
+engine::Routine DownloadRoutine(engine::Ref<engine::Image> image, std::uint64_t number, std::string url,
+                                std::string cachePath) {
   engine::WebRequestPtr request = engine::WebRequest::GetTexture(url);
   engine::WebRequest& finished = co_await request->SendWebRequest();
   if (finished.result() != engine::WebRequestResult::Success || !finished.texture() ||
@@ -38,7 +73,7 @@ engine::Routine DownloadRoutine(engine::Ref<engine::Image> image, std::string ur
                          (finished.error().empty() ? std::string("not a picture") : finished.error()));
     co_return;
   }
-  if (image) image->SetSprite(finished.texture());
+  if (image && IsNewest(image.get(), number)) image->SetSprite(finished.texture());
   ImageUtils::SaveImageToCache(finished.texture(), cachePath);
 }
 
@@ -55,11 +90,13 @@ std::string ImageUtils::CacheDirectory() {
 void ImageUtils::SetImageUrl(engine::Component* host, engine::Image* image, const std::string& url, bool useCache,
                              int cacheExpirationTime) {
   if (IsBlank(url)) {
+    if (image) TakeNumber(image);  // nor may an earlier download land now
     LogManager::LogWarning("URL is empty or null. Cannot set image.");
     return;
   }
   const std::string cachePath = GetCachePath(url);
   if (useCache && IsCacheValid(cachePath, cacheExpirationTime)) {
+    if (image) TakeNumber(image);  // supersedes a download still in flight
     LoadImageFromCache(image, cachePath);
     return;
   }
@@ -93,7 +130,8 @@ void ImageUtils::DownloadImage(engine::Component* host, engine::Image* image, co
     LogManager::LogError("Failed to download image: no host for " + url);
     return;
   }
-  host->StartCoroutine(DownloadRoutine(engine::Ref<engine::Image>(image), url, cachePath));
+  const std::uint64_t number = image ? TakeNumber(image) : 0;
+  host->StartCoroutine(DownloadRoutine(engine::Ref<engine::Image>(image), number, url, cachePath));
 }
 
 bool ImageUtils::SaveImageToCache(const engine::Sprite& texture, const std::string& cachePath) {

@@ -44,7 +44,7 @@ ShowDialogManager* CreateShowDialog() {
   CreateRibbon(card, "ribbon_fail", "温馨提示", kCardSize.y);
 
   manager->dialogDialog = dialog;
-  manager->showText = DialogLook::CreateLabel("showText", card, "", 76, {1260, 330}, {0, 70});
+  manager->showText = DialogLook::CreateLabel("showText", card, "", 76, {1360, 330}, {0, 70});
   engine::Button* quit = DialogLook::CreateCaptionButton("quitButton", card, ButtonColour::Blue, "quitText", "",
                                                           {500, 190}, {-300, -220});
   engine::Button* confirm = DialogLook::CreateCaptionButton("confirmButton", card, ButtonColour::Orange,

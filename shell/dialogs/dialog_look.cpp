@@ -71,6 +71,7 @@ engine::Text* CreateLabel(const std::string& name, engine::GameObject* parent, c
   text->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
   text->SetLineSpacing(1.15f);
   text->SetSupportRichText(false);
+  text->SetBestFit(true, fontSize * 3 / 5);  // long messages shrink rather than leave the card
   return text;
 }
 

@@ -46,6 +46,7 @@ GameFrame BuildGameFrame(const GameFrameOptions& options) {
                           engine::TextAnchor::MiddleCenter, true);
   frame.titleText->SetOutlineColor(kTitleOutline);
   frame.titleText->SetOutlineWidth(4);
+  frame.titleText->SetBestFit(true, 40);
 
   GameObject* help = Sized("instrumentButton", frame.topPanel, {1, 0.5f}, {-(50 + kTopButtonSize / 2), 0},
                            {kTopButtonSize, kTopButtonSize});

@@ -72,6 +72,7 @@ void LoginManager::Start() {
 }
 
 void LoginManager::InitPreUI() {
+  isSignedInAwaitingLoad = false;
   SetShown(returnButton, false);
   SetShown(confirmButton, false);
   SetShown(nextButton, true);
@@ -159,6 +160,10 @@ void LoginManager::Return() {
 void LoginManager::Confirm() {
   AudioManager::PlayButtonClickSound();
   if (!CheckAgreement()) return;
+  if (isSignedInAwaitingLoad) {
+    LoadUserData();
+    return;
+  }
   const std::string code = CleanedText(vertificationCodeText);
   if (engine::utf8::Length(code) != kCodeLength) {
     ToastManager::Toast("请正确填写验证码");
@@ -178,6 +183,7 @@ void LoginManager::Confirm() {
         ToastManager::Toast("登陆成功");
         AnalyticsUtils::Event(AnalyticsEvent::LoginSceneSuccess);
         ToolsPrefs::PrefsUtils::SetPreference<std::string>(ToolsPrefs::PrefsKey::TokenKey, reply->data->token);
+        isSignedInAwaitingLoad = true;
         LoadUserData();
       },
       [] { LoadingManager::HideLoading(); });

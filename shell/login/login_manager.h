@@ -37,6 +37,9 @@ class LoginManager : public engine::Component {
   engine::Ref<engine::GameObject> vertificationCodeInputObject;
   std::string phoneNumString;
   bool isShowResendButton = false;
+  // Signed in, but the user or progress load after it failed: confirm retries the load
+  // (the code is used up and the token is stored).
+  bool isSignedInAwaitingLoad = false;
   engine::Coroutine countdownRoutine;
 
   // Seconds before the code may be asked for again.

@@ -18,9 +18,9 @@ class PublicInstrumentController;
 
 struct InstrumentPage {
   std::string text;
-  std::string picture;  // resource path; "" for a text-only page
+  std::string picture = "";  // resource path; "" for a text-only page
   // Draws more on the page (the page object fills the view).
-  std::function<void(engine::GameObject* page)> draw;
+  std::function<void(engine::GameObject* page)> draw = {};
 };
 
 // A page of text only.

@@ -16,7 +16,8 @@ class Text;
 
 namespace ScenesScripts::Public::UiParts {
 
-// The screen's canvas, scaled from the reference size by height; overlays pass a higher
+// The screen's canvas: the whole reference size stays on screen and the canvas grows on
+// the longer axis (taller on a tablet, wider on a long phone); overlays pass a higher
 // sorting order to draw above the screen.
 engine::GameObject* ScreenCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
 

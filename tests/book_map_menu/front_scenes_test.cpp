@@ -334,6 +334,24 @@ TEST_F(FrontScenesTest, AFailedSwitchOffersARetry) {
   EXPECT_EQ(SceneData::CurrentResponseData->currentBook->bookName, "人教版PEP三年级下");
 }
 
+TEST_F(FrontScenesTest, AFailedCatalogueOnAFirstVisitOffersARetry) {
+  for (const char* fault : {R"({"path":"/app/book/getBooks","httpStatus":500})",
+                            R"({"path":"/app/book/getBooks","code":200,"data":{"sections":[]}})"}) {
+    SCOPED_TRACE(fault);
+    ASSERT_TRUE(service.Fault(fault));
+    SceneData::IsShowBack = false;
+    engine::SceneManager::LoadScene("ChoiceBookScene");
+    ASSERT_TRUE(Until([&] { return ShowDialogManager::Instance && ShowDialogManager::Instance->IsShowing(); }));
+    EXPECT_EQ(CountOf("EducatedLevelButton"), 0);
+    EXPECT_NE(driver.FindByText("网络加载失败,请重试！"), nullptr);
+    engine::GameObject* retry = driver.FindByText("重新加载");
+    ASSERT_NE(retry, nullptr);
+    TapObject(retry);
+    ASSERT_TRUE(Until([&] { return driver.FindByName("EducatedLevelButton") != nullptr; }));
+    EXPECT_EQ(CountOf("EducatedLevelButton"), 2);
+  }
+}
+
 TEST_F(FrontScenesTest, AnExpiredSignInWhileSwitchingEndsOnLogin) {
   SceneData::IsShowBack = false;
   engine::SceneManager::LoadScene("ChoiceBookScene");

@@ -119,20 +119,33 @@ TEST_F(MediaCacheTest, AudioWithoutExtensionIsCachedWithoutOne) {
   EXPECT_TRUE(fs::exists(cachePath));
 }
 
-TEST_F(MediaCacheTest, DamagedOrMissingAudioEndsWithNothing) {
-  // An error page is not cached; a damaged cached file is skipped until it expires.
+TEST_F(MediaCacheTest, DamagedOrMissingAudioEndsWithNothingAndIsNotKept) {
+  // An error page is not cached.
   server.Answer("/missing.mp3", {404, "<html>not found</html>"});
   EXPECT_FALSE(FetchAudio(server.Url("/missing.mp3")));
   EXPECT_FALSE(fs::exists(AudioDownloadUtils::GetCachePath(server.Url("/missing.mp3"))));
 
-  server.Answer("/word.mp3", {200, ReadFixture("beep.mp3")});
+  // Replies that do not decode (an HTML page sent with 200, a cut-off file) are dropped
+  // from the cache, so the next play fetches the word again.
+  const std::string beep = ReadFixture("beep.mp3");
+  for (const std::string& bad : {std::string("<html>502 Bad Gateway</html>"), beep.substr(0, 40)}) {
+    server.Answer("/sent.mp3", {200, bad});
+    const std::string sent = server.Url("/sent.mp3");
+    EXPECT_FALSE(FetchAudio(sent));
+    EXPECT_FALSE(fs::exists(AudioDownloadUtils::GetCachePath(sent))) << bad.size() << " bytes kept";
+  }
+  server.Answer("/sent.mp3", {200, beep});
+  EXPECT_TRUE(FetchAudio(server.Url("/sent.mp3")));
+
+  // A damaged file already in the cache is dropped on first use, not kept until it expires.
+  server.Answer("/word.mp3", {200, beep});
   const std::string url = server.Url("/word.mp3");
   const std::string cachePath = AudioDownloadUtils::GetCachePath(url);
   fs::create_directories(fs::path(cachePath).parent_path());
   ASSERT_TRUE(Tools::WriteFileAtomically(cachePath, std::string_view("<html>502 Bad Gateway</html>")));
   EXPECT_FALSE(FetchAudio(url));
   EXPECT_EQ(Hits("/word.mp3"), 0);
-  Age(cachePath, std::chrono::seconds(AudioDownloadUtils::DefaultCacheExpirationTime + 1));
+  EXPECT_FALSE(fs::exists(cachePath));
   EXPECT_TRUE(FetchAudio(url));
   EXPECT_EQ(Hits("/word.mp3"), 1);
 }
@@ -240,6 +253,34 @@ TEST_F(ImageCacheTest, BlankMissingOrDamagedPictureLeavesTheWidget) {
   Show(image, url);
   EXPECT_EQ(Hits("/img/dog.svg"), 1);
   EXPECT_EQ(image->sprite().width(), 8);
+}
+
+TEST_F(ImageCacheTest, ALaterPictureForTheSameWidgetWinsOverASlowerEarlierOne) {
+  constexpr const char* kWideSvg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="4"><rect width="16" height="4" fill="#00f"/></svg>)";
+  server.Answer("/img/old.svg", {200, kPictureSvg, 400});
+  server.Answer("/img/new.svg", {200, kWideSvg});
+  engine::Image* image = NewWidget();
+  ImageUtils::SetImageUrl(host, image, server.Url("/img/old.svg"));
+  ImageUtils::SetImageUrl(host, image, server.Url("/img/new.svg"));
+  driver.RunUntil([&] { return server.Received().size() == 2 && !engine::WebRequests::IsBusy(); }, 5);
+  driver.Step();
+  EXPECT_EQ(image->sprite().width(), 16) << "the slower, older download must not replace the newer picture";
+  EXPECT_TRUE(IsPng(ImageUtils::GetCachePath(server.Url("/img/old.svg")))) << "it is still cached";
+
+  // A cached picture shown meanwhile also supersedes a download in flight.
+  server.Answer("/img/slow.svg", {200, kPictureSvg, 400});
+  ImageUtils::SetImageUrl(host, image, server.Url("/img/slow.svg"));
+  ImageUtils::SetImageUrl(host, image, server.Url("/img/new.svg"));  // from the cache now
+  driver.RunUntil([&] { return server.Received().size() == 3 && !engine::WebRequests::IsBusy(); }, 5);
+  driver.Step();
+  EXPECT_EQ(image->sprite().width(), 16);
+
+  // Other widgets are not affected by each other.
+  engine::Image* other = NewWidget();
+  Show(other, server.Url("/img/old.svg"));
+  EXPECT_EQ(other->sprite().width(), 8);
+  EXPECT_EQ(image->sprite().width(), 16);
 }
 
 TEST_F(ImageCacheTest, UnwritableCacheStillShowsThePicture) {

@@ -37,7 +37,7 @@ void BuildTapScene() {
   label->rectTransform()->SetSizeDelta({1600, 200});
   label->rectTransform()->SetAnchoredPosition({0, 300});
   auto* text = label->AddComponent<engine::Text>();
-  text->SetText("单词小路 WordTrail");
+  text->SetText("单词乐园 WordTrail");
   text->SetFontSize(90);
   text->SetAlignment(engine::TextAnchor::MiddleCenter);
   text->SetRaycastTarget(false);

@@ -96,6 +96,8 @@ TEST(ContentInfo, CommonInfoGivesContactTextAndPageAddressesThatServeHtml) {
   json contact = svc.Get("/app/common/getCommonInfo?infoCode=LXWM");
   ASSERT_EQ(contact["code"], 200);
   EXPECT_NE(contact["data"]["info"].get<std::string>().find("客服"), std::string::npos);
+  // The app is called 单词乐园 on every page a user can open.
+  EXPECT_NE(contact["data"]["info"].get<std::string>().find("单词乐园"), std::string::npos);
 
   for (auto [code, title] : {std::pair{"GYWM", "关于我们"}, {"YSZC", "隐私政策"}, {"YHFWXY", "用户协议"}}) {
     json r = svc.Get(std::string("/app/common/getCommonInfo?infoCode=") + code);
@@ -107,6 +109,9 @@ TEST(ContentInfo, CommonInfoGivesContactTextAndPageAddressesThatServeHtml) {
     EXPECT_EQ(page->status, 200);
     EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
     EXPECT_NE(page->body.find(std::string("<title>") + title + "</title>"), std::string::npos) << page->body;
+    if (std::string(code) != "YSZC") {
+      EXPECT_NE(page->body.find("单词乐园"), std::string::npos) << code;
+    }
   }
   EXPECT_EQ(svc.Get("/app/common/getCommonInfo?infoCode=ABC")["code"], 400);
   EXPECT_EQ(svc.Get("/app/common/getCommonInfo")["code"], 400);

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 
+#include "content_service/src/content_catalogue.h"
 #include "tests/content_service/test_service.h"
 
 namespace content::testing {
@@ -65,6 +68,23 @@ class ContentMedia : public ::testing::Test {
     return side;
   }
 
+  // Distinct colours of a decoded picture: a blank or flat square has one or two.
+  static int ColourCount(const std::string& bytes) {
+    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!s) return 0;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    std::set<Uint32> colours;
+    const auto* pixels = static_cast<const Uint32*>(rgba->pixels);
+    for (int i = 0; i < rgba->w * rgba->h; ++i) colours.insert(pixels[i]);
+    SDL_FreeSurface(rgba);
+    return static_cast<int>(colours.size());
+  }
+  static std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
   static TempDir* dir_;
   static ProgramResult* first_run_;
 };
@@ -106,8 +126,50 @@ TEST_F(ContentMedia, AvatarsDecode) {
   std::string token = svc.SignIn("13812345678");
   json avatars = svc.Get("/app/common/getAllAvatar", token)["data"];
   ASSERT_FALSE(avatars.empty());
-  for (const auto& a : avatars) EXPECT_EQ(DecodedSide(Fetch(svc, a, "image/png")), 192) << a;
+  for (const auto& a : avatars) {
+    const std::string png = Fetch(svc, a, "image/png");
+    EXPECT_EQ(DecodedSide(png), 192) << a;
+    EXPECT_GT(ColourCount(png), 4) << a << " looks blank";
+  }
   EXPECT_EQ(DecodedSide(Fetch(svc, svc.Get("/app/user/getInfo", token)["data"]["avatar"], "image/png")), 192);
+}
+
+TEST_F(ContentMedia, AvatarsWithoutEmojiArtAreDrawnFaces) {
+  TempDir out;
+  ProgramResult run = RunProgram({kGenerator, "--out", out.path().string(), "--twemoji", "/nonexistent",
+                                  "--only", "hello", "--jobs", "2"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  int avatars = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(out.path() / "avatars")) {
+    ++avatars;
+    EXPECT_GT(ColourCount(ReadFile(entry.path())), 4) << entry.path() << " is a blank square";
+  }
+  EXPECT_EQ(avatars, 12);
+}
+
+TEST(SamplePictures, EveryLevelShowsOnePictureForEachWord) {
+  auto catalogue = Catalogue::Load(DefaultOptions().contentDir);
+  std::map<std::string, std::vector<const WordEntry*>> levels;
+  for (const WordEntry& w : catalogue->words()) levels[w.folder + "/" + w.unitFolder].push_back(&w);
+  ASSERT_FALSE(levels.empty());
+  const bool haveArt = std::filesystem::is_directory(WORDTRAIL_TWEMOJI_DIR);
+  if (!haveArt) std::cerr << "emoji art not installed: the art files themselves are not checked\n";
+  for (const auto& [level, words] : levels) {
+    std::set<std::string> seen;
+    int cards = 0;
+    for (const WordEntry* w : words) {
+      if (w->emoji.empty()) {
+        ++cards;  // a word card, for words no picture can show
+        continue;
+      }
+      EXPECT_TRUE(seen.insert(w->emoji).second) << level << ": " << w->en << " shares its picture";
+      if (haveArt) {
+        EXPECT_TRUE(std::filesystem::exists(std::string(WORDTRAIL_TWEMOJI_DIR) + "/" + w->emoji + ".svg"))
+            << level << ": " << w->en << " names missing art " << w->emoji;
+      }
+    }
+    EXPECT_LE(cards, 2) << level << " shows too many word cards";
+  }
 }
 
 TEST_F(ContentMedia, SecondRunRemakesNothing) {

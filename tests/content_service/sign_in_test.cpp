@@ -92,6 +92,50 @@ TEST(ContentSignIn, WrongCodesAreLimitedAndACodeSignsInOnce) {
   EXPECT_EQ(svc.Post("/app/user/login", {{"phone", other}, {"smsCode", "12345"}})["msg"], "请正确填写验证码");
 }
 
+TEST(ContentSignIn, CodeLimitsHoldAfterTheTriesRunOut) {
+  const json body = {{"phone", "13812345678"}, {"type", 1}};
+  auto wrong = [](TestService& svc, const std::string& phone) {
+    return svc.Post("/app/user/login", {{"phone", phone}, {"smsCode", "000000"}});
+  };
+  {
+    TestService svc;
+    ASSERT_EQ(svc.Post("/app/common/getSmsCode", body)["code"], 200);
+    for (int i = 0; i < 5; ++i) wrong(svc, "13812345678");
+    // Used-up tries must not open the way to a fresh code at once.
+    EXPECT_EQ(svc.Post("/app/common/getSmsCode", body)["code"], 429);
+    // Nor does a successful sign-in.
+    svc.SignIn("13912345678");
+    EXPECT_EQ(svc.Post("/app/common/getSmsCode", {{"phone", "13912345678"}, {"type", 1}})["code"], 429);
+  }
+  {
+    ServiceOptions o = DefaultOptions();
+    o.smsIntervalSeconds = 0;
+    o.smsPerMinute = 3;
+    TestService svc(o);
+    for (const char* phone : {"13800000001", "13800000002", "13800000003"})
+      EXPECT_EQ(svc.Post("/app/common/getSmsCode", {{"phone", phone}, {"type", 1}})["code"], 200) << phone;
+    EXPECT_EQ(svc.Post("/app/common/getSmsCode", {{"phone", "13800000004"}, {"type", 1}})["code"], 429);
+  }
+  {
+    ServiceOptions o = DefaultOptions();
+    o.smsIntervalSeconds = 0;
+    o.smsWrongTriesPerHour = 7;
+    TestService svc(o);
+    const std::string phone = "13812345678";
+    ASSERT_EQ(svc.Post("/app/common/getSmsCode", body)["code"], 200);
+    for (int i = 0; i < 5; ++i) wrong(svc, phone);
+    ASSERT_EQ(svc.Post("/app/common/getSmsCode", body)["code"], 200);
+    wrong(svc, phone);
+    wrong(svc, phone);
+    // Seven wrong codes within the hour: even the right code and a new code are refused.
+    json right = svc.Post("/app/user/login", {{"phone", phone}, {"smsCode", kDevCode}});
+    EXPECT_NE(right["code"], 200);
+    EXPECT_NE(right["msg"].get<std::string>().find("一小时"), std::string::npos) << right.dump();
+    EXPECT_EQ(svc.Post("/app/common/getSmsCode", body)["code"], 429);
+    EXPECT_EQ(svc.SignIn("13912345678").size(), 32u) << "another phone is not locked out";
+  }
+}
+
 TEST(ContentSignIn, CodesAndTokensExpire) {
   ServiceOptions o = DefaultOptions();
   o.smsTtlSeconds = 1;

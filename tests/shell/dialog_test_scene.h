@@ -24,7 +24,7 @@ inline engine::GameObject* BuildBackdropScene() {
   label->rectTransform()->SetSizeDelta({2000, 200});
   label->rectTransform()->SetAnchoredPosition({0, 420});
   auto* text = label->AddComponent<engine::Text>();
-  text->SetText("单词小路 WordTrail");
+  text->SetText("单词乐园 WordTrail");
   text->SetFontSize(110);
   text->SetColor(engine::Color::FromBytes(255, 255, 255));
   text->SetAlignment(engine::TextAnchor::MiddleCenter);

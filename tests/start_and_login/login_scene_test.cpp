@@ -170,6 +170,25 @@ TEST_F(LoginSceneTest, SignInStoresTheTokenAndANewUserChoosesATextbookWithoutBac
   EXPECT_FALSE(SceneData::UserInfoResponseData->userId.empty()) << "the signed-in user was fetched";
 }
 
+TEST_F(LoginSceneTest, AFailedLoadAfterSignInIsRetriedWithoutSigningInAgain) {
+  for (const char* path : {"/app/user/getInfo", "/app/level/getCurrent"}) {
+    SCOPED_TRACE(path);
+    OpenLogin();
+    Agree();
+    RequestCode("13700137001");
+    ASSERT_TRUE(service->Fault(std::string(R"({"path":")") + path + R"(","httpStatus":500})"));
+    Confirm(front_test::kSmsCode);
+    ASSERT_TRUE(Until([&] { return Toast() != "-" && Toast() != "登陆成功"; })) << Toast();
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "LoginScene");
+    EXPECT_NE(ToolsPrefs::PrefsUtils::ReadStoredString(ToolsPrefs::PrefsKey::TokenKey, ""), "");
+    // The code is used up; confirming again must load the user, not sign in again.
+    ClearToast();
+    ASSERT_TRUE(driver.Tap(driver.Find("confirmButton")));
+    ASSERT_TRUE(Until([] { return SceneManager::GetActiveSceneName() == "ChoiceBookScene"; })) << Toast();
+    EXPECT_FALSE(SceneData::UserInfoResponseData->userId.empty());
+  }
+}
+
 TEST_F(LoginSceneTest, CountdownRunsSixtySecondsThenOffersResendAndReturnKeepsTheNumber) {
   Agree();
   RequestCode("13600136000");

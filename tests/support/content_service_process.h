@@ -31,7 +31,9 @@ class ContentServiceProcess {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<std::string> args = {binary, "--port", "0", "--db", ":memory:", "--dev-sms-code", kSmsCode,
-                                     "--faults", "--quiet"};
+                                     "--faults", "--quiet",
+                                     // suites sign the same phones in many times a minute
+                                     "--sms-interval", "0", "--sms-per-minute", "0"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());

@@ -115,7 +115,7 @@ TEST_F(RectTransformTest, ScaledCanvasMapsReferenceUnitsToScreenPixels) {
   Screen::width = 1266;
   Screen::height = 585;
   GameObject* canvasObj = GameObject::CreateUI("Canvas");
-  canvasObj->AddComponent<CanvasScaler>();
+  auto* scaler = canvasObj->AddComponent<CanvasScaler>();
   auto* canvas = canvasObj->AddComponent<Canvas>();
   EXPECT_NEAR(canvas->scaleFactor(), 0.5f, 1e-6f);
   EXPECT_NEAR(canvasObj->rectTransform()->rect().width, 2532, 1e-2f);
@@ -126,12 +126,29 @@ TEST_F(RectTransformTest, ScaledCanvasMapsReferenceUnitsToScreenPixels) {
   EXPECT_NEAR(r.y, 0, 1e-3f);
   EXPECT_NEAR(r.width, 1266, 1e-2f);
   EXPECT_NEAR(r.height, 585, 1e-2f);
-  // A screen twice as tall (narrow phone): match height scales by height alone.
+  // A screen twice as tall (narrow phone): match height scales by height alone ...
   Screen::width = 1170;
   Screen::height = 2340;
+  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
   Canvas::UpdateRootCanvases();
   EXPECT_NEAR(canvas->scaleFactor(), 2.0f, 1e-5f);
   EXPECT_NEAR(full->worldRect().height, 2340, 1e-2f);
+  // ... while expanding keeps the whole reference width on screen and grows the height.
+  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+  Canvas::UpdateRootCanvases();
+  EXPECT_NEAR(canvas->scaleFactor(), 1170.f / 2532, 1e-5f);
+  EXPECT_NEAR(canvasObj->rectTransform()->rect().width, 2532, 1e-2f);
+  EXPECT_NEAR(canvasObj->rectTransform()->rect().height, 2340 * 2532.f / 1170, 1);
+  // Safe-area insets: the canvas keeps to the rest of the screen.
+  Screen::width = 2532;
+  Screen::height = 1170;
+  Screen::safeArea = {132, 0, 132, 60};
+  Canvas::UpdateRootCanvases();
+  EXPECT_NEAR(full->worldRect().xMin(), 132, 1e-2f);
+  EXPECT_NEAR(full->worldRect().yMin(), 60, 1e-2f);
+  EXPECT_NEAR(full->worldRect().xMax(), 2532 - 132, 1e-2f);
+  EXPECT_NEAR(full->worldRect().yMax(), 1170, 1e-2f);
+  Screen::safeArea = {};
 }
 
 TEST(QuaternionTest, EulerRoundTripAndBlends) {

@@ -48,6 +48,17 @@ TEST_F(PlatformTest, DeviceIdIsMadeOnceAndKeptInTheDataFolder) {
   EXPECT_EQ(Platform::DeviceUniqueIdentifier(), fresh);
 }
 
+TEST_F(PlatformTest, ARelativeDataFolderIsMadeAbsolute) {
+  TempDir dir;
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  Platform::SetPersistentDataPath("./data/../cache");
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(Platform::PersistentDataPath().is_absolute());
+  EXPECT_EQ(Platform::PersistentDataPath(), std::filesystem::canonical(dir.path()) / "cache");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "cache"));
+}
+
 TEST_F(PlatformTest, OperatingSystemAndPlatformNames) {
   struct utsname names {};
   ASSERT_EQ(::uname(&names), 0);

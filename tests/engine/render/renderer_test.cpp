@@ -80,6 +80,23 @@ TEST_F(RendererTest, FilledImagesShowOnlyTheirPart) {
   EXPECT_EQ(At(125, 50), 0xFFFFFFu);
 }
 
+TEST_F(RendererTest, ClippedToACircleASquarePictureLosesItsCorners) {
+  ImageDraw d;
+  d.color = {200, 0, 0, 255};
+  d.clipToEllipse = true;
+  d.rect = {10, 10, 80, 80};
+  r->DrawImage(Svg(kSquare), d);
+  d.rect = {110, 10, 80, 80};
+  d.angle = 30;  // turned, it stays round
+  r->DrawImage(Sprite(), d);  // a plain colour clips too
+  EXPECT_EQ(At(50, 50), 0xC80000u);
+  EXPECT_EQ(At(50, 13), 0xC80000u);   // the top of the circle
+  EXPECT_EQ(At(14, 14), 0xFFFFFFu);   // a corner of the square
+  EXPECT_EQ(At(86, 86), 0xFFFFFFu);
+  EXPECT_EQ(At(150, 50), 0xC80000u);
+  EXPECT_EQ(At(186, 14), 0xFFFFFFu);
+}
+
 TEST_F(RendererTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
   // 30 × 30 art: a 10-pixel red border around a blue centre.
   const std::string art =

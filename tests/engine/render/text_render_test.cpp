@@ -49,11 +49,13 @@ TEST(TextLayout, AlignsWrapsAndTruncates) {
   EXPECT_EQ(LayoutText(longText, s).lineCount, 1);
   s.verticalOverflow = VerticalWrapMode::Overflow;
   EXPECT_EQ(LayoutText(longText, s).lineCount, wrapped.lineCount);
-  // No line starts with a closing punctuation mark.
+  // No line starts with a closing punctuation mark, and none hangs past the edge.
   s.horizontalOverflow = HorizontalWrapMode::Wrap;
   s.width = 41;  // two ideographs per line
   const TextLayout narrow = LayoutText("你好，世界", s);
-  EXPECT_EQ(narrow.lineCount, 2);  // "你好，" then "世界"
+  EXPECT_EQ(narrow.lineCount, 3);  // "你" then "好，" then "世界"
+  for (const LineBox& line : narrow.lineBoxes) EXPECT_LE(line.x + line.width, 41.01f);
+  EXPECT_FALSE(narrow.splitsWord);
 }
 
 TEST(TextLayout, PixelScaleKeepsPreferredSizeInLayoutUnits) {

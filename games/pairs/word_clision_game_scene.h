@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ScenesScripts::WordClisionGameScene {
+
+void RegisterWordClisionGameScene();
+
+}  // namespace ScenesScripts::WordClisionGameScene

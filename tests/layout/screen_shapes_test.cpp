@@ -1,0 +1,257 @@
+// Every screen of the app at the phone and tablet shapes it meets: each state below is
+// entered afresh at every shape and the laid-out tree must pass the layout check (no
+// overlapping texts, none cut by its box or the screen, nothing in the notch's insets).
+// Pictures go to the build tree under screenshots/<shape>/ (docs/screenshots/<shape>/ with
+// WORDTRAIL_UPDATE_SCREENSHOTS=1).
+//
+// A game joins with one line in kScreens:
+//   {"word_spell", Game(GameCodeEnum::pxfb, "WordSpellScene")},
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/scene_list.h"
+#include "shell/config/project_config.h"
+#include "engine/platform/platform.h"
+#include "engine/testing/layout_check.h"
+#include "shell/audio/sound_setting_dialog_manager.h"
+#include "shell/dialogs/show_dialog_manager.h"
+#include "shell/dialogs/show_fail_dialog_manager.h"
+#include "shell/dialogs/show_win_dialog_manager.h"
+#include "shell/overlay/loading_manager.h"
+#include "shell/overlay/toast_manager.h"
+#include "shell/prefs/prefs_key.h"
+#include "shell/prefs/prefs_utils.h"
+#include "tests/client/screenshot_folder.h"
+#include "tests/quiz/quiz_service_fixture.h"
+
+namespace {
+
+using ToolsProject::GameCodeEnum;
+using ToolsProject::SceneData;
+
+struct Shape {
+  const char* name;
+  int width, height;
+  engine::ScreenInsets insets;
+};
+
+const Shape kShapes[] = {
+    {"2532x1170", 2532, 1170, {}},  // the reference phone
+    {"1266x585", 1266, 585, {}},
+    {"1920x1080", 1920, 1080, {}},  // 16:9
+    {"2048x1536", 2048, 1536, {}},  // 4:3 tablet
+    {"1600x720", 1600, 720, {}},    // 20:9
+    {"2532x1170_notch", 2532, 1170, {141, 0, 141, 63}},  // notch and home bar, turned left
+};
+
+class ScreenShapesTest;
+using Enter = std::function<void(ScreenShapesTest&)>;
+
+struct ScreenState {
+  const char* name;
+  Enter enter;
+};
+void PrintTo(const ScreenState& state, std::ostream* os) { *os << state.name; }
+
+class ScreenShapesTest : public quiz_test::QuizServiceTest, public ::testing::WithParamInterface<ScreenState> {
+ public:
+  void SetUp() override {
+    QuizServiceTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    wordtrail::RegisterScenes();
+    for (const char* key : kInstructionKeys) ToolsPrefs::PrefsUtils::SetPreference<bool>(key, true);
+  }
+  void TearDown() override {
+    engine::Platform::ResetForTests();
+    QuizServiceTest::TearDown();
+  }
+
+  void Open(const std::string& scene) {
+    LoadScene(scene);
+    driver.Advance(1.5);  // pictures, fades and the first toast settle
+  }
+  void Tap(const std::string& name, int k = 1) {
+    engine::GameObject* obj = driver.Find(name, k);
+    ASSERT_TRUE(driver.Tap(obj)) << name << "#" << k;
+    driver.Advance(0.6);
+  }
+  void Type(const std::string& field, const std::string& text) {
+    ASSERT_TRUE(driver.TypeText(driver.Find(field), text)) << field;
+    driver.Step();
+  }
+  void Settle() { driver.Advance(0.8); }
+  void ChooseGame(GameCodeEnum code) { QuizServiceTest::ChooseGame(code); }
+
+  static constexpr const char* kInstructionKeys[] = {
+      ToolsPrefs::PrefsKey::WordQuimbleIsShowInstrumentKey, ToolsPrefs::PrefsKey::WordFishingIsShowInstrumentKey,
+      ToolsPrefs::PrefsKey::WordSnakeIsShowInstrumentKey,   ToolsPrefs::PrefsKey::WordCollisionIsShowInstrumentKey,
+      ToolsPrefs::PrefsKey::WordSpellIsShowInstrumentKey,
+      ToolsPrefs::PrefsKey::WordChoiceAnswerEnglish2ChineseIsShowInstrumentKey,
+      ToolsPrefs::PrefsKey::WordChoiceAnswerChinese2EnglishIsShowInstrumentKey,
+      ToolsPrefs::PrefsKey::WordScanIsShowInstrumentKey};
+};
+
+// A game scene as the game menu opens it (its instructions already seen).
+Enter Game(GameCodeEnum code, std::string scene, bool englishToChinese = true) {
+  return [=](ScreenShapesTest& t) {
+    SceneData::IsEnglishToChinese = englishToChinese;
+    t.ChooseGame(code);
+    t.Open(scene);
+  };
+}
+
+// `first`, then `then` on top of it.
+Enter And(Enter first, std::function<void(ScreenShapesTest&)> then) {
+  return [=](ScreenShapesTest& t) {
+    first(t);
+    then(t);
+    t.Settle();
+  };
+}
+
+Enter OpenScene(std::string scene) {
+  return [=](ScreenShapesTest& t) { t.Open(scene); };
+}
+
+// What other textbooks and users bring: a long book name and nickname.
+void LongBookAndUserNames() {
+  if (auto& current = SceneData::CurrentResponseData; current && current->currentBook)
+    current->currentBook->bookName = "人教版PEP三年级起点六年级下册（2024秋季修订版）";
+  if (auto& user = SceneData::UserInfoResponseData) user->nickName = "快乐学习的小星星同学";
+}
+
+// A long word with a long meaning and two long example sentences first in the level.
+void LongFirstWord() {
+  auto& first = SceneData::LevelData->elements.front();
+  first->elementEn = "refrigerator";
+  first->pronunciation = "/rɪˈfrɪdʒəreɪtə(r)/";
+  first->meaningZh = "冰箱；冷藏库；电冰箱（用于储存食物的家用电器）";
+  first->sentence1 = "Please put the milk and the eggs back in the refrigerator before you go to school.";
+  first->sentence1Zh = "上学之前请把牛奶和鸡蛋放回冰箱里。";
+  first->sentence2 = "My grandmother bought a new refrigerator for the kitchen last weekend.";
+  first->sentence2Zh = "我奶奶上周末给厨房买了一台新冰箱。";
+}
+
+ScenesScripts::Public::ShowDialogManager& Dialog() { return *ScenesScripts::Public::ShowDialogManager::Instance; }
+
+const Enter kBrowser = Game(GameCodeEnum::dcll, "WordScanScene");
+
+const ScreenState kScreens[] = {
+    {"splash", OpenScene("SplashScene")},
+    {"consent_dialog", [](ScreenShapesTest& t) {
+       engine::Platform::SetRuntimePlatform("Android");
+       t.Open("SplashScene");
+       engine::Platform::SetRuntimePlatform("");
+     }},
+    {"login", OpenScene("LoginScene")},
+    {"login_code", And(OpenScene("LoginScene"), [](ScreenShapesTest& t) {
+       t.Tap("agreementToggle");
+       t.Type("phoneText", quiz_test::kPhone);
+       t.Tap("nextButton");
+     })},
+    {"choice_book", And(OpenScene("ChoiceBookScene"), [](ScreenShapesTest& t) {
+       t.Tap("EducatedLevelButton", 1);
+       t.Tap("BookVersionButton", 1);
+       t.Tap("BookButton", 1);
+     })},
+    {"main_choice_level", OpenScene("MainChoiceLevelScene")},
+    {"main_choice_level_long_names", [](ScreenShapesTest& t) {
+       LongBookAndUserNames();
+       auto& levels = SceneData::LevelListResponseData->levels;
+       const char* units[] = {"Unit 1 Where did you go on vacation?", "Unit 2 What's the matter with you, Mike?"};
+       for (size_t i = 0; i < levels.size(); ++i) {
+         levels[i]->unit = units[i % 2];
+         levels[i]->levelName = i % 2 ? "第十二关 复习与测试" : "第一关";
+         levels[i]->wordCount = 128;
+       }
+       t.Open("MainChoiceLevelScene");
+     }},
+    {"loading", And(OpenScene("MainChoiceLevelScene"), [](ScreenShapesTest&) {
+       ScenesScripts::Public::LoadingManager::ShowLoading();
+     })},
+    {"toast", And(OpenScene("MainChoiceLevelScene"), [](ScreenShapesTest&) {
+       ScenesScripts::Public::ToastManager::Instance->ShowToast("网络连接失败，请检查网络设置后再试一次，谢谢！");
+     })},
+    {"select_game", OpenScene("SelectGameScene")},
+    {"select_game_long_names", [](ScreenShapesTest& t) {
+       LongBookAndUserNames();
+       SceneData::CurrentLevelModel->levelName = "第十二关 复习与测试（上册综合练习）";
+       t.Open("SelectGameScene");
+     }},
+    {"setting_basic", OpenScene("SettingScene")},
+    {"setting_nickname", And(OpenScene("SettingScene"), [](ScreenShapesTest& t) {
+       t.Tap("changeNickNameButton");
+       t.Type("nickNameInput", "小星星");
+     })},
+    {"setting_avatar", And(OpenScene("SettingScene"), [](ScreenShapesTest& t) { t.Tap("changePhotoButton"); })},
+    {"setting_contact", And(OpenScene("SettingScene"), [](ScreenShapesTest& t) { t.Tap("contactOursButton"); })},
+    {"setting_advice", And(OpenScene("SettingScene"), [](ScreenShapesTest& t) {
+       t.Tap("adviceButton");
+       t.Type("inputText", "希望多一些动物单词，还想要恐龙的图片！");
+     })},
+    {"setting_quit_account", And(OpenScene("SettingScene"), [](ScreenShapesTest& t) { t.Tap("quitAccountButton"); })},
+    {"setting_game", And(OpenScene("SettingScene"), [](ScreenShapesTest& t) { t.Tap("leftButtons", 2); })},
+    {"log_off", And(OpenScene("LogOffScene"), [](ScreenShapesTest& t) { t.Type("vertificationCodeText", "2468"); })},
+    {"web_view", [](ScreenShapesTest& t) {
+       SceneData::JumpUrl = "http://127.0.0.1:9/pages/about.html";
+       SceneData::JumpUrlTitle = "关于我们";
+       SceneData::FromScene = "SettingScene";
+       t.Open("WebViewScene");
+     }},
+    {"word_scan_list", kBrowser},
+    {"word_scan_hidden_meanings", And(kBrowser, [](ScreenShapesTest& t) { t.Tap("hideMeaningToggleController"); })},
+    {"word_scan_detail", And(kBrowser, [](ScreenShapesTest& t) { t.Tap("wordDetailButton", 3); })},
+    {"word_scan_long_word", [](ScreenShapesTest& t) {
+       LongFirstWord();
+       kBrowser(t);
+     }},
+    {"word_scan_long_word_detail", [](ScreenShapesTest& t) {
+       LongFirstWord();
+       kBrowser(t);
+       t.Tap("wordDetailButton", 1);
+     }},
+    {"choice_answer_long_meaning", [](ScreenShapesTest& t) {
+       LongFirstWord();
+       for (auto& element : SceneData::LevelData->elements) element->meaningZh += "；（用于正式场合的）较长的释义";
+       Game(GameCodeEnum::kcxy, "ChoiceAnswerScene", true)(t);
+     }},
+    {"instructions_panel", [](ScreenShapesTest& t) {
+       ToolsPrefs::PrefsUtils::SetPreference<bool>(ToolsPrefs::PrefsKey::WordScanIsShowInstrumentKey, false);
+       kBrowser(t);
+     }},
+    {"choice_answer_english", Game(GameCodeEnum::kcxy, "ChoiceAnswerScene", true)},
+    {"choice_answer_chinese", Game(GameCodeEnum::cyts, "ChoiceAnswerScene", false)},
+    {"win_dialog", And(kBrowser, [](ScreenShapesTest&) { ScenesScripts::Public::ShowWinDialogManager::Instance->ShowDialog(12); })},
+    {"fail_dialog", And(kBrowser, [](ScreenShapesTest&) { ScenesScripts::Public::ShowFailDialogManager::Instance->ShowDialog(); })},
+    {"sound_dialog", And(kBrowser, [](ScreenShapesTest&) { ScenesScripts::Public::SoundSettingDialogManager::Instance->ShowDialog(); })},
+    {"dialog_return_back", And(kBrowser, [](ScreenShapesTest&) { Dialog().ShowReturnBackDialog({}, true); })},
+    {"dialog_net_error", And(kBrowser, [](ScreenShapesTest&) { Dialog().ShowNetErrorDialog({}, {}); })},
+    {"dialog_log_off_account", And(kBrowser, [](ScreenShapesTest&) { Dialog().ShowLogOffAccountDialog({}, {}); })},
+    {"dialog_update_app", And(kBrowser, [](ScreenShapesTest&) { Dialog().ShowUpdateAppVersionMustDialog({}, {}); })},
+};
+
+TEST_P(ScreenShapesTest, NothingOverlapsOrIsCutAtAnyShape) {
+  const ScreenState& state = GetParam();
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    driver.Resize(shape.width, shape.height);
+    engine::Platform::SetSafeAreaInsets(shape.insets);
+    state.enter(*this);
+    if (HasFatalFailure()) return;
+    const auto problems = engine::testing::CheckLayout();
+    EXPECT_TRUE(problems.empty()) << state.name << " at " << shape.name << ":\n" << engine::testing::Describe(problems);
+    const auto folder = client_test::ScreenshotFolder() / shape.name;
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(driver.SaveScreenshot((folder / (std::string(state.name) + ".png")).string()));
+    ScenesScripts::Public::LoadingManager::HideLoading();
+    driver.Advance(3);  // toasts fade before the next shape
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapesTest, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<ScreenState>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,75 @@
+// Screenshots of the word-pair board on four screen shapes: the instructions, the deal, a game under way
+// with pairs in the pair area, a wrong pair, the rearranging notice and the result. They
+// go to the build tree.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/screen.h"
+#include "games/pairs/controllers/game_tips_bg_controller.h"
+#include "games/pairs/word_clision_game_scene.h"
+#include "shell/dialogs/show_win_dialog_manager.h"
+#include "shell/prefs/prefs_key.h"
+#include "shell/prefs/prefs_utils.h"
+#include "tests/client/screenshot_folder.h"
+#include "tests/pairs/pairs_play.h"
+#include "tests/quiz/quiz_service_fixture.h"
+#include "words/list_utils.h"
+
+namespace {
+
+class PairsScreenshotsTest : public quiz_test::QuizServiceTest {
+ protected:
+  void Shot(const std::string& name) {
+    const auto path = client_test::ScreenshotFolder() /
+                      ("pairs_" + name + "_" + std::to_string(engine::Screen::width) + "x" +
+                       std::to_string(engine::Screen::height) + ".png");
+    ASSERT_TRUE(driver.SaveScreenshot(path.string())) << path;
+    EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
+  }
+};
+
+TEST_F(PairsScreenshotsTest, BoardOnFourScreenShapes) {
+  ScenesScripts::WordClisionGameScene::RegisterWordClisionGameScene();
+  ChooseGame(ToolsProject::GameCodeEnum::dcddp);
+  using ScenesScripts::WordClisionGameScene::Controllers::GameTipsBgController;
+  pairs_test::BoardPlayer player(driver);
+  for (auto [width, height] : {std::pair{1266, 585}, {2532, 1170}, {1920, 1080}, {2048, 1536}}) {
+    engine::Screen::width = width;
+    engine::Screen::height = height;
+    Tools::ListUtils::random.seed(pairs_test::kRearrangingSeed);
+    ToolsPrefs::PrefsUtils::SetPreference<bool>(ToolsPrefs::PrefsKey::WordCollisionIsShowInstrumentKey, false);
+    LoadScene("WordClisionGameScene");
+    driver.Advance(0.5);
+    Shot("instructions");
+    ASSERT_TRUE(driver.Tap(driver.Find("startGameButton")));
+    driver.Advance(0.5);
+    Shot("start");
+    bool noticed = false;
+    for (int cleared = 1; !pairs_test::BoardPlayer::Board().IsAllElementsEmpty(); ++cleared) {
+      ASSERT_LE(cleared, 20);
+      ASSERT_NO_FATAL_FAILURE(player.ClearOnePair());
+      if (!noticed && GameTipsBgController::Instance->IsShowing()) {
+        noticed = true;
+        Shot("notice");
+      }
+      ASSERT_TRUE(driver.RunUntil(
+          [] { return pairs_test::BoardPlayer::Board().IsAllElementsEmpty() || pairs_test::BoardPlayer::Ready(); }, 3));
+      if (cleared != 6) continue;
+      Shot("midgame");
+      const auto [a, b] = player.WrongPair();
+      ASSERT_TRUE(player.TapCell(a));
+      ASSERT_TRUE(player.TapCell(b));
+      driver.Advance(0.6);
+      Shot("mismatch");
+      ASSERT_TRUE(driver.RunUntil([] { return pairs_test::BoardPlayer::Ready(); }, 3));
+    }
+    EXPECT_TRUE(noticed);
+    ASSERT_TRUE(Until([] { return ScenesScripts::Public::ShowWinDialogManager::Instance->IsShowing(); }, 5))
+        << LastToast();
+    driver.Advance(1);
+    Shot("result");
+  }
+}
+
+}  // namespace

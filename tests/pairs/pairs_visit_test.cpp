@@ -1,0 +1,87 @@
+// A visit through the real game menu: the "单词对对碰" tile opens the word-pair game,
+// and after a cleared board the menu and the level map show the counters the result
+// changed.
+#include <gtest/gtest.h>
+
+#include "engine/core/scene_manager.h"
+#include "engine/ui/text.h"
+#include "games/pairs/word_clision_game_scene.h"
+#include "scenes/main_choice_level/choice_level_controller.h"
+#include "scenes/main_choice_level/level_panel_script.h"
+#include "scenes/main_choice_level/main_choice_level_scene.h"
+#include "scenes/select_game/book_set_manager.h"
+#include "scenes/select_game/game_item_script.h"
+#include "scenes/select_game/select_game_scene.h"
+#include "shell/dialogs/show_win_dialog_manager.h"
+#include "shell/prefs/prefs_key.h"
+#include "shell/prefs/prefs_utils.h"
+#include "tests/pairs/pairs_play.h"
+#include "tests/quiz/quiz_service_fixture.h"
+
+namespace {
+
+using ScenesScripts::Public::ShowWinDialogManager;
+using ToolsProject::SceneData;
+
+class PairsVisitTest : public quiz_test::QuizServiceTest {
+ protected:
+  void SetUp() override {
+    QuizServiceTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ScenesScripts::SelectGameScene::RegisterSelectGameScene();
+    ScenesScripts::MainChoiceLevelScene::RegisterMainChoiceLevelScene();
+    ScenesScripts::WordClisionGameScene::RegisterWordClisionGameScene();
+    ToolsPrefs::PrefsUtils::SetPreference<bool>(ToolsPrefs::PrefsKey::WordCollisionIsShowInstrumentKey, true);
+    LoadScene("SelectGameScene");
+  }
+  void Tap(const std::string& name) {
+    ASSERT_TRUE(driver.Tap(driver.Find(name))) << name;
+    driver.Step();
+  }
+  bool InScene(const std::string& name) {
+    return Until([&] { return engine::SceneManager::GetActiveSceneName() == name; });
+  }
+  static std::string TileText(const std::string& field) {
+    engine::GameObject* obj = engine::GameObject::FindGlobal("wordClisionGameItemScript");
+    auto* script = obj ? obj->GetComponent<ItemScripts::SelectGame::GameItemScript>() : nullptr;
+    if (!script) return "";
+    const auto& text = field == "plays" ? script->allNumText : field == "wins" ? script->winNumText : script->diamondText;
+    return text ? text->text() : "";
+  }
+};
+
+TEST_F(PairsVisitTest, MenuTileToAClearedBoardAndBackWithTheNewCounters) {
+  EXPECT_EQ(TileText("plays"), "0");
+  ASSERT_NO_FATAL_FAILURE(Tap("wordClisionGameItemScript"));
+  ASSERT_TRUE(InScene("WordClisionGameScene")) << LastToast();
+  driver.Step();
+  EXPECT_TRUE(driver.FindByText("单词对对碰"));
+  pairs_test::BoardPlayer player(driver);
+  ASSERT_NO_FATAL_FAILURE(player.ClearBoard());
+  ASSERT_TRUE(Until([] { return ShowWinDialogManager::Instance && ShowWinDialogManager::Instance->IsShowing(); }, 5))
+      << LastToast();
+  const int gainGems = SceneData::CurrentLevelModel->gainGems;
+  ASSERT_GE(gainGems, 11);
+
+  ASSERT_NO_FATAL_FAILURE(Tap("returnBackButton"));
+  ASSERT_TRUE(InScene("SelectGameScene"));
+  driver.Step();
+  EXPECT_EQ(TileText("plays"), "1");
+  EXPECT_EQ(TileText("wins"), "1");
+  EXPECT_EQ(TileText("gems"), std::to_string(gainGems));
+  auto* header = driver.FindComponent<ScenesScripts::SelectGameScene::Manager::BookSetManager>();
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->diamondText->text(), std::to_string(gainGems));
+
+  ASSERT_NO_FATAL_FAILURE(Tap("backButton"));
+  ASSERT_TRUE(InScene("MainChoiceLevelScene"));
+  driver.Step();
+  using ScenesScripts::MainChoiceLevelScene::Controllers::ChoiceLevelController;
+  ASSERT_TRUE(ChoiceLevelController::Instance);
+  const auto& cards = ChoiceLevelController::Instance->levelPanelScriptList;
+  ASSERT_FALSE(cards.empty());
+  EXPECT_EQ(cards.front()->levelModel, SceneData::CurrentLevelModel);
+  EXPECT_EQ(cards.front()->diamondText->text(), std::to_string(gainGems));
+}
+
+}  // namespace
