@@ -2,10 +2,13 @@
 
 #include "engine/ui/gallery_scene.h"
 #include "games/pairs/word_clision_game_scene.h"
+#include "games/sentence_ball/sentence_ball_scene.h"
+#include "games/snake/word_snake_scene.h"
 #include "scenes/choice_book/choice_book_scene.h"
 #include "scenes/log_off/log_off_scene.h"
 #include "quiz/choice_answer/choice_answer_scene.h"
 #include "quiz/word_scan/word_scan_scene.h"
+#include "quiz/word_spell/word_spell_scene.h"
 #include "scenes/main_choice_level/main_choice_level_scene.h"
 #include "scenes/select_game/select_game_scene.h"
 #include "scenes/setting/setting_scene.h"
@@ -25,12 +28,15 @@ void RegisterScenes() {
   ScenesScripts::WordScanScene::RegisterWordScanScene();
   ScenesScripts::ChoiceAnswerScene::RegisterChoiceAnswerScene();
   ScenesScripts::WordClisionGameScene::RegisterWordClisionGameScene();
+  ScenesScripts::WordSpellScene::RegisterWordSpellScene();
+  ScenesScripts::WordSnakeScene::RegisterWordSnakeScene();
   ScenesScripts::LoginScene::RegisterLoginScene();
   ScenesScripts::WebViewScene::RegisterWebViewScene();
   ScenesScripts::SplashScene::RegisterSplashScene();
   ScenesScripts::SettingScene::RegisterSettingScene();
   ScenesScripts::LogOffScene::RegisterLogOffScene();
   ScenesScripts::WordQuimbleScene::RegisterWordQuimbleScene();
+  ScenesScripts::SentenceBallScene::RegisterSentenceBallScene();
 }
 
 }  // namespace wordtrail

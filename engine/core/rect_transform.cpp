@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/screen.h"
 
 namespace engine {
 
@@ -77,11 +78,23 @@ void RectTransform::Stretch() {
   Invalidate();
 }
 
+void RectTransform::SetExtendsIntoSafeArea(bool v) {
+  if (extendsIntoSafeArea_ == v) return;
+  extendsIntoSafeArea_ = v;
+  Invalidate();
+}
+
 Rect RectTransform::ParentRect() const {
   GameObject* p = gameObject()->parent();
   if (!p) return {};
   auto* prt = p->rectTransform();
-  return prt ? prt->rect() : Rect{};
+  if (!prt) return {};
+  Rect r = prt->rect();
+  const float scale = prt->lossyScale().x;
+  if (!extendsIntoSafeArea_ || !(scale > 0)) return r;
+  const ScreenInsets& in = Screen::safeArea;
+  return Rect::MinMax(r.xMin() - in.left / scale, r.yMin() - in.bottom / scale, r.xMax() + in.right / scale,
+                      r.yMax() + in.top / scale);
 }
 
 void RectTransform::Update2D() const {

@@ -35,6 +35,10 @@ class RectTransform : public Transform {
   void SetSizeWithCurrentAnchors(Axis axis, float size);
   // Fills the parent: anchors 0..1, zero offsets.
   void Stretch();
+  // For a child of a screen canvas: its anchors also reach under the safe-area insets,
+  // so a background or a dialog's dimming covers the notch's bands too.
+  bool extendsIntoSafeArea() const { return extendsIntoSafeArea_; }
+  void SetExtendsIntoSafeArea(bool v);
 
   // The rect in local space, relative to the pivot.
   Rect rect() const;
@@ -65,6 +69,7 @@ class RectTransform : public Transform {
   mutable Rect rect_;
   mutable Vec2 local2D_;
   mutable bool rectValid_ = false;
+  bool extendsIntoSafeArea_ = false;
 };
 
 }  // namespace engine

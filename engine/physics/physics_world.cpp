@@ -31,9 +31,11 @@ struct Pose {
 // as the origin instead.
 float Finite(float v) { return std::isfinite(v) ? v : 0.f; }
 
+// Angles read from a transform are signed, in (-180, 180], as Box2D keeps them: a tilt of
+// -30 set by a script must come back from the body as -30, not as 330.
 Pose ReadTransform(const Transform& t) {
   Vec2 p = t.position().xy();
-  return {{Finite(p.x), Finite(p.y)}, Finite(t.rotation().eulerZ())};
+  return {{Finite(p.x), Finite(p.y)}, DeltaAngle(0, Finite(t.rotation().eulerZ()))};
 }
 
 bool SamePose(Vec2 p, float angle, Vec2 q, float angle2) {
@@ -274,6 +276,12 @@ void World::WriteBack(Rigidbody2D* rb) {
   b2Body* b = rb->body_;
   Vec2 position = V2(b->GetPosition());
   float angle = b->GetAngle() * kRadToDeg;
+  if (rb->hasRotationLimits_ && (angle < rb->minRotation_ || angle > rb->maxRotation_)) {
+    const float spin = b->GetAngularVelocity();
+    if ((angle > rb->maxRotation_ && spin > 0) || (angle < rb->minRotation_ && spin < 0)) b->SetAngularVelocity(0);
+    angle = std::clamp(angle, rb->minRotation_, rb->maxRotation_);
+    b->SetTransform(b->GetPosition(), angle * kDegToRad);
+  }
   unsigned frozen = rb->constraints_;
   if (frozen & RigidbodyConstraints2D::FreezePositionX) position.x = rb->current_.position.x;
   if (frozen & RigidbodyConstraints2D::FreezePositionY) position.y = rb->current_.position.y;

@@ -87,6 +87,12 @@ void Rigidbody2D::SetRotation(float degrees) {
   if (body_) World::Get().Teleport(this);
 }
 
+void Rigidbody2D::SetRotationLimits(float minDegrees, float maxDegrees) {
+  hasRotationLimits_ = true;
+  minRotation_ = std::min(minDegrees, maxDegrees);
+  maxRotation_ = std::max(minDegrees, maxDegrees);
+}
+
 void Rigidbody2D::MovePosition(Vec2 position) {
   hasMoveTarget_ = true;
   moveTarget_ = position;

@@ -64,6 +64,9 @@ class Rigidbody2D : public Component {
   // Kinematic motion: arrives at the pose by the end of the next step.
   void MovePosition(Vec2 position);
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
+  // Keeps the body's angle within [minDegrees, maxDegrees] after every step, stopping
+  // spin that would carry it further, so no drawn frame shows it past a limit.
+  void SetRotationLimits(float minDegrees, float maxDegrees);
   bool IsAwake() const;
   void WakeUp();
   void Sleep();
@@ -92,6 +95,8 @@ class Rigidbody2D : public Component {
   Pose written_;   // what the physics last wrote to (or read from) the transform
   Pose previous_;  // pose before the last step, for interpolation
   Pose current_;   // pose after the last step
+  bool hasRotationLimits_ = false;
+  float minRotation_ = 0, maxRotation_ = 0;
   bool hasMoveTarget_ = false;
   Vec2 moveTarget_;
 };

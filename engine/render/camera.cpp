@@ -64,7 +64,7 @@ void Camera::SnapToTarget() {
   Transform* target = followTarget.get();
   if (!target) return;
   const Vec3 p = transform()->position();
-  const Vec2 goal = Clamped(target->position().xy());
+  const Vec2 goal = Clamped(target->position().xy() + followOffset);
   if (goal != p.xy()) transform()->SetPosition({goal.x, goal.y, p.z});
 }
 
@@ -72,7 +72,7 @@ void Camera::LateUpdate() {
   Transform* target = followTarget.get();
   if (!target) return;
   const Vec3 p = transform()->position();
-  Vec2 goal = Clamped(target->position().xy());
+  Vec2 goal = Clamped(target->position().xy() + followOffset);
   if (followDamping > 0) {
     const float k = 1 - std::exp(-Time::deltaTime / followDamping);
     goal = Vec2::Lerp(p.xy(), goal, k);

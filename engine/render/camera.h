@@ -20,6 +20,9 @@ class Camera : public Component {
   // Follow: the camera's x/y track the target each LateUpdate. Damping is the time in
   // seconds to close most of the gap (0 snaps). With bounds set, the view stays inside.
   Ref<Transform> followTarget;
+  // Where the camera sits relative to the target, in world units: a screen whose top is
+  // covered by a bar frames the target in the free part below it.
+  Vec2 followOffset;
   float followDamping = 0;
   bool useBounds = false;
   Rect bounds;

@@ -278,6 +278,28 @@ struct Piece {
   SDL_FRect dst;
 };
 
+// Cuts an unrotated copy down to the part inside [0, w) x [0, h), keeping the exact
+// source-to-screen mapping (whole source pixels, the screen rect moved to match). SDL's
+// software renderer otherwise stretches a copy that crosses the target's edge into a
+// temporary surface of the full destination size: a field many screens large cost
+// milliseconds a frame that way. False when nothing is left to draw.
+bool ClipToTarget(Piece& p, float w, float h) {
+  if (p.dst.x >= 0 && p.dst.y >= 0 && p.dst.x + p.dst.w <= w && p.dst.y + p.dst.h <= h) return true;
+  auto axis = [](int& s0, int& sLen, float& d0, float& dLen, float limit) {
+    const float scale = dLen / static_cast<float>(sLen);
+    const float lo = std::max(0.f, d0), hi = std::min(limit, d0 + dLen);
+    if (hi <= lo) return false;
+    const int first = std::clamp(static_cast<int>(std::floor((lo - d0) / scale)), 0, sLen - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil((hi - d0) / scale)), first + 1, sLen);
+    d0 += first * scale;
+    dLen = (last - first) * scale;
+    s0 += first;
+    sLen = last - first;
+    return true;
+  };
+  return axis(p.src.x, p.src.w, p.dst.x, p.dst.w, w) && axis(p.src.y, p.src.h, p.dst.y, p.dst.h, h);
+}
+
 // A triangle fan of the filled part of a radial fill, clockwise from 12 o'clock.
 void RadialFan(const RectF& r, float amount, bool clockwise, SDL_Texture* texture, const SDL_Rect* src,
                int texW, int texH, Rgba color, std::vector<SDL_Vertex>& out) {
@@ -506,8 +528,12 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
   }
 
   const float pivotX = d.rect.x + d.rect.w * d.pivotX, pivotY = d.rect.y + d.rect.h * d.pivotY;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  const float targetW = static_cast<float>(width()) / scaleX, targetH = static_cast<float>(height()) / scaleY;
   for (int k = 0; k < count; ++k) {
-    const Piece& p = pieces[k];
+    Piece& p = pieces[k];
+    if (texture && d.angle == 0 && !ClipToTarget(p, targetW, targetH)) continue;
     ++stats_.draws;
     if (!texture) {
       SDL_SetRenderDrawColor(renderer_, d.color.r, d.color.g, d.color.b, d.color.a);

@@ -122,8 +122,9 @@ TextLayout LayoutText(std::string_view text, const TextLayoutSettings& s) {
       }
       if (CanBreakBefore(chars, i) && i > begin) breakAt = i;
       // Closing punctuation that does not fit takes the character before it to the next
-      // line (it never starts a line, nor hangs past the edge).
-      if (wrap && !IsSpace(chars[i].cp) && i > begin && x + chars[i].advance > maxWidth + 0.01f) {
+      // line (it never starts a line, nor hangs past the edge). Half a pixel of slack: a
+      // box sized to the preferred width of its text keeps the text on one line.
+      if (wrap && !IsSpace(chars[i].cp) && i > begin && x + chars[i].advance > maxWidth + 0.5f) {
         std::size_t end = breakAt > begin && breakAt <= i ? breakAt : i;
         if (end == i && !CanBreakBefore(chars, i)) layout.splitsWord = true;
         lines.push_back({begin, end});

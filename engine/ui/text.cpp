@@ -35,8 +35,7 @@ void Text::SetOutlineColor(const Color& c) { Change(outlineColor_, c); }
 void Text::SetOutlineWidth(float w) { Change(outlineWidth_, w < 0 ? 0.f : w); }
 
 void Text::SetBestFit(bool on, int minSize) {
-  Change(bestFit_, on);
-  Change(bestFitMinSize_, std::max(1, minSize));
+  if (Change(bestFit_, on) | Change(bestFitMinSize_, std::max(1, minSize))) fittedSize_ = 0;
 }
 
 int Text::shownFontSize() const {
@@ -109,12 +108,16 @@ const TextLayout& Text::Layout(float pixelScale) const {
   return cache_.Get(text_, s);
 }
 
+// The scale it was last drawn at (so measuring and drawing agree); on a screen canvas
+// only while that is close to the canvas's scale, so that after the screen changes shape
+// sizes measured before the next draw follow the new scale.
 float Text::MeasureScale() const {
-  if (layoutScale_ > 0) return layoutScale_;
-  if (const Canvas* canvas = GetComponentInParent<Canvas>()) {
-    if (const Canvas* root = canvas->rootCanvas()) return root->scaleFactor() > 0 ? root->scaleFactor() : 1.f;
-  }
-  return 1.f;
+  const Canvas* canvas = GetComponentInParent<Canvas>();
+  const Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+  if (!root || root->renderMode != RenderMode::ScreenSpaceOverlay) return layoutScale_ > 0 ? layoutScale_ : 1.f;
+  const float canvasScale = root->scaleFactor() > 0 ? root->scaleFactor() : 1.f;
+  if (layoutScale_ > 0 && std::fabs(canvasScale / layoutScale_ - 1) <= 0.045f) return layoutScale_;
+  return canvasScale;
 }
 
 float Text::preferredWidth() const { return Layout(MeasureScale()).preferredWidth; }

@@ -8,7 +8,6 @@ struct ChoiceAnswerColorUtils {
   static constexpr engine::Color NormalAnswerTextColor = engine::Color::FromBytes(105, 54, 35, 255);  // #693623
   static constexpr engine::Color SelectedAnswerTextColor = engine::Color::FromBytes(255, 255, 255, 255);
   static constexpr engine::Color QuestionTextColor = engine::Color::FromBytes(105, 54, 35, 255);
-  static constexpr engine::Color ProgressTextColor = engine::Color::FromBytes(105, 54, 35, 255);
 };
 
 }  // namespace ScenesScripts::ChoiceAnswerScene::Utils

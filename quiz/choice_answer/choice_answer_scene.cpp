@@ -5,7 +5,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "quiz/choice_answer/choice_answer_color_utils.h"
 #include "quiz/choice_answer/choice_answer_direction.h"
@@ -18,7 +17,6 @@
 #include "shell/dialogs/dialog_look.h"
 #include "shell/game_frame/game_frame.h"
 #include "shell/ui/ui_parts.h"
-#include "shell/panels/game_question_answer_progress_set_controller.h"
 #include "shell/scene/scene_loading.h"
 
 namespace ScenesScripts::ChoiceAnswerScene {
@@ -31,26 +29,6 @@ using Utils::ChoiceAnswerColorUtils;
 using namespace ScenesScripts::Public::UiParts;
 
 constexpr int kOptionCount = 4;
-
-// The answered counter: a bar with "n/max" on it, left of the top bar's buttons.
-void BuildProgress(GameObject* topPanel) {
-  GameObject* bar = Sized("gameQuestionAnswerProgress", topPanel, {0, 0.5f}, {250 + 210, 0}, {420, 88});
-  auto* slider = bar->AddComponent<engine::Slider>();
-  slider->SetInteractable(false);
-  slider->transition = engine::Selectable::Transition::None;
-  AddImage(Filling("Background", bar), "Images/ChoiceAnswerPage/progress_bg", true)->SetRaycastTarget(false);
-  GameObject* fillArea = Filling("Fill Area", bar);
-  GameObject* fill = Filling("Fill", fillArea);
-  AddImage(fill, "Images/ChoiceAnswerPage/progress_fill", true)->SetRaycastTarget(false);
-  slider->fillRect = fill->rectTransform();
-  engine::Text* number = Label(bar, "sliderNumText", "0/0", 54, ChoiceAnswerColorUtils::ProgressTextColor,
-                               TextAnchor::MiddleCenter, true);
-  number->SetOutlineColor(engine::Color::white());
-  number->SetOutlineWidth(4);
-  auto* progress = bar->AddComponent<ScenesScripts::Public::GameQuestionAnswerProgressSetController>();
-  progress->slider = slider;
-  progress->sliderNumText = number;
-}
 
 void BuildOption(GameObject* parent) {
   GameObject* obj = Centred("answerButton", parent, {}, {0, 0});
@@ -121,12 +99,14 @@ void BuildChoiceAnswerScene() {
   auto* help = frame.instrumentButton->gameObject()->AddComponent<Controllers::InstrumentTopController>();
   help->instrumentButton = frame.instrumentButton;
 
-  BuildProgress(frame.topPanel);
+  ScenesScripts::Public::AddAnswerProgress(frame.topPanel);
   BuildQuestionPanel(frame.content);
   BuildGameOverDialog();
   const Utils::ChoiceAnswerDirection direction = Utils::ChoiceAnswerDirection::Current();
   ScenesScripts::Public::AddSharedGameDialogs(
-      {.title = direction.title, .pages = {ScenesScripts::Public::TextPage(direction.instrumentText)}, .withStartGameButton = true});
+      {.title = direction.title,
+       .pages = {ScenesScripts::Public::TextPage(direction.instrumentText)},
+       .withStartGameButton = true});
 }
 
 }  // namespace

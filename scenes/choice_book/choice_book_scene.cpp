@@ -131,7 +131,7 @@ void BuildChoiceBookScene() {
   canvas->AddComponent<Canvas>();
   canvas->AddComponent<CanvasScaler>();
 
-  AddImage(Filling("background", canvas), Art("background"));
+  AddImage(FillingScreen("background", canvas), Art("background"));
 
   GameObject* title = GameObject::CreateUI("titleText", canvas);
   RectTransform* t = title->rectTransform();

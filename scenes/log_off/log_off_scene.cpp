@@ -45,7 +45,7 @@ engine::InputField* CodeField(GameObject* card) {
 void BuildLogOffScene() {
   Public::EnsurePersistentObjects();
   GameObject* canvas = Ui::ScreenCanvas();
-  Ui::AddImage(Ui::Filling("background", canvas), "Images/SettingPage/background");
+  Ui::AddImage(Ui::FillingScreen("background", canvas), "Images/SettingPage/background");
   auto* manager = canvas->AddComponent<Manager::LogOffSceneManager>();
 
   GameObject* back = Ui::Anchored("backButton", canvas, {0, 1}, {0, 1}, {48, -184}, {198, -34});

@@ -105,7 +105,7 @@ void BuildMainChoiceLevelScene() {
   canvas->AddComponent<Canvas>();
   canvas->AddComponent<CanvasScaler>();
 
-  AddImage(Filling("background", canvas), ArtPath("background"))->SetRaycastTarget(false);
+  AddImage(FillingScreen("background", canvas), ArtPath("background"))->SetRaycastTarget(false);
 
   BuildHead(canvas);
   Text* title = BuildTitle(canvas);

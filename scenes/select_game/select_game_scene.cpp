@@ -140,7 +140,7 @@ void BuildSelectGameScene() {
   canvas->AddComponent<Canvas>();
   canvas->AddComponent<CanvasScaler>();
 
-  AddArt(Filling("background", canvas), "background");
+  AddArt(FillingScreen("background", canvas), "background");
 
   BuildHeader(canvas);
 

@@ -76,7 +76,7 @@ void BuildSettingScene() {
   Public::EnsurePersistentObjects();
   GameObject* canvas = Ui::ScreenCanvas();
   canvas->AddComponent<Controllers::SettingCanvasFit>();
-  Ui::AddImage(Ui::Filling("background", canvas), Art("background"));
+  Ui::AddImage(Ui::FillingScreen("background", canvas), Art("background"));
 
   auto* manager = canvas->AddComponent<Manager::SettingManager>();
   BuildHeader(canvas, manager);

@@ -73,7 +73,11 @@ void WebViewManager::Start() {
     if (titleText) titleText->SetText(SceneData::JumpUrlTitle);
     if (quitButton) quitButton->onClick.AddListener([this] { Quit(); });
     myWebView = engine::WebView::Create();
-    myWebView->SetFrame(side, top, engine::Screen::width - side - side, engine::Screen::height - top);
+    // Inside the safe area: the page never sits under a notch or the home bar.
+    const engine::ScreenInsets in = engine::Screen::safeArea;
+    const int left = side + static_cast<int>(in.left), right = side + static_cast<int>(in.right);
+    const int above = top + static_cast<int>(in.top), below = static_cast<int>(in.bottom);
+    myWebView->SetFrame(left, above, engine::Screen::width - left - right, engine::Screen::height - above - below);
     pageFinishedHandler_ = myWebView->AddPageFinishedHandler(
         [this](engine::WebView& view, int status, const std::string& url) { OnPageFinished(view, status, url); });
     messageHandler_ = myWebView->AddMessageHandler(

@@ -26,7 +26,7 @@ constexpr float kTopInset = 114.f * 1170 / 750;
 void BuildWebViewScene() {
   Public::EnsurePersistentObjects();
   GameObject* canvas = Ui::ScreenCanvas();
-  Ui::AddImage(Ui::Filling("background", canvas), "Images/WebView/background");
+  Ui::AddImage(Ui::FillingScreen("background", canvas), "Images/WebView/background");
 
   // Where the page shows; the platform's view covers it once the page is up.
   GameObject* page = Ui::Anchored("pageArea", canvas, {0, 0}, {1, 1}, {kSideInset, 0}, {-kSideInset, -kTopInset});

@@ -39,7 +39,7 @@ engine::GameObject* CreateCanvas(const std::string& name, int sortingOrder) {
 }
 
 engine::GameObject* CreateBackdrop(const std::string& name, engine::GameObject* parent) {
-  engine::GameObject* backdrop = Ui::Filling(name, parent);
+  engine::GameObject* backdrop = Ui::FillingScreen(name, parent);
   auto* dim = backdrop->AddComponent<engine::Image>();
   dim->SetColor(engine::Color::FromBytes(20, 24, 60, 150));
   dim->SetRaycastTarget(true);

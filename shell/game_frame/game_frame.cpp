@@ -6,10 +6,12 @@
 #include "engine/core/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "shell/audio/sound_setting_dialog_manager.h"
 #include "shell/audio/top_panel_sound_controller.h"
 #include "shell/dialogs/dialog_builders.h"
+#include "shell/panels/game_question_answer_progress_set_controller.h"
 #include "shell/ui/ui_parts.h"
 #include "shell/startup/persistent_objects.h"
 
@@ -21,6 +23,7 @@ using namespace UiParts;
 namespace {
 
 constexpr engine::Color kTitleOutline = engine::Color::FromBytes(196, 96, 20);
+constexpr engine::Color kProgressText = engine::Color::FromBytes(105, 54, 35);
 
 }  // namespace
 
@@ -31,7 +34,8 @@ GameFrame BuildGameFrame(const GameFrameOptions& options) {
   frame.canvas->AddComponent<engine::Canvas>();
   frame.canvas->AddComponent<engine::CanvasScaler>();
 
-  AddImage(Filling("background", frame.canvas), options.background)->SetRaycastTarget(false);
+  if (!options.background.empty())
+    AddImage(FillingScreen("background", frame.canvas), options.background)->SetRaycastTarget(false);
 
   frame.content = Anchored("contentPanel", frame.canvas, {0, 0}, {1, 1}, {0, 0}, {0, -kTopPanelHeight});
   frame.topPanel = Anchored("topPanel", frame.canvas, {0, 1}, {1, 1}, {0, -kTopPanelHeight}, {0, 0});
@@ -57,6 +61,25 @@ GameFrame BuildGameFrame(const GameFrameOptions& options) {
   TopPanelSoundController* sound = CreateTopPanelSoundButton(soundSlot, kTopButtonSize);
   frame.soundButton = sound ? sound->soundButton.get() : nullptr;
   return frame;
+}
+
+void AddAnswerProgress(GameObject* topPanel) {
+  // Fits between the back button and the title ribbon on a 4:3 screen too.
+  GameObject* bar = Sized("gameQuestionAnswerProgress", topPanel, {0, 0.5f}, {215 + 120, 0}, {240, 88});
+  auto* slider = bar->AddComponent<engine::Slider>();
+  slider->SetInteractable(false);
+  slider->transition = engine::Selectable::Transition::None;
+  AddImage(Filling("Background", bar), "Images/GameFrame/progress_bg", true)->SetRaycastTarget(false);
+  GameObject* fill = Filling("Fill", Filling("Fill Area", bar));
+  AddImage(fill, "Images/GameFrame/progress_fill", true)->SetRaycastTarget(false);
+  slider->fillRect = fill->rectTransform();
+  engine::Text* number =
+      Label(bar, "sliderNumText", "0/0", 54, kProgressText, engine::TextAnchor::MiddleCenter, true);
+  number->SetOutlineColor(engine::Color::white());
+  number->SetOutlineWidth(4);
+  auto* progress = bar->AddComponent<GameQuestionAnswerProgressSetController>();
+  progress->slider = slider;
+  progress->sliderNumText = number;
 }
 
 void AddSharedGameDialogs(InstrumentPanelOptions instructions) {

@@ -22,6 +22,7 @@ class Text;
 namespace ScenesScripts::Public {
 
 struct GameFrameOptions {
+  // "" leaves the screen open, so a world drawn by the camera shows behind the bar.
   std::string background = "Images/GameFrame/background";
   std::string title;
 };
@@ -42,6 +43,9 @@ inline constexpr float kTopButtonSize = 140;
 inline constexpr float kTitleWidth = 660;
 
 GameFrame BuildGameFrame(const GameFrameOptions& options);
+// The answered-questions counter (GameQuestionAnswerProgressSetController): a bar
+// with "n/max" on it in the top bar, right of the back button.
+void AddAnswerProgress(engine::GameObject* topPanel);
 // The message, win, fail and sound dialogs and the game's instructions panel.
 void AddSharedGameDialogs(InstrumentPanelOptions instructions);
 

@@ -65,13 +65,15 @@ engine::InputField* FieldBox(GameObject* box, const char* icon, const std::strin
 
 engine::Text* LinkText(GameObject* obj, const std::string& value) {
   obj->AddComponent<engine::Image>()->SetColor(Color::clear());  // the whole word takes the tap
-  return Ui::Label(obj, "linkText", value, 46, kLink);
+  engine::Text* text = Ui::Label(obj, "linkText", value, 46, kLink);
+  text->SetBestFit(true, 30);  // glyphs rounded at a small screen's scale may not fit exactly
+  return text;
 }
 
 void BuildLoginScene() {
   Public::EnsurePersistentObjects();
   GameObject* canvas = Ui::ScreenCanvas();
-  Ui::AddImage(Ui::Filling("background", canvas), Art("background"));
+  Ui::AddImage(Ui::FillingScreen("background", canvas), Art("background"));
 
   engine::Text* title = Ui::AddText(Ui::Centred("titleText", canvas, {0, 470}, {1600, 170}), "单词乐园", 112,
                                     Color::white(), TextAnchor::MiddleCenter, true);

@@ -6,7 +6,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
 #include "shell/audio/audio_manager.h"
 
 namespace ScenesScripts::Public {
@@ -72,14 +71,6 @@ SpellingTileScript* SpellingRowView::TileAt(int index) const {
       if (tile->tileIndex == index) return tile;
   }
   return nullptr;
-}
-
-void SpellingRowView::LockTiles() {
-  for (const auto& line : lines) {
-    if (!line) continue;
-    for (SpellingTileScript* tile : line->Tiles())
-      if (tile->selectToggle) tile->selectToggle->SetInteractable(false);
-  }
 }
 
 }  // namespace ScenesScripts::Public

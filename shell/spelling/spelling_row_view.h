@@ -43,8 +43,6 @@ class SpellingRowView : public engine::Component {
   void UpdateWordText();
   // The tile widget of tile `index`, or null.
   SpellingTileScript* TileAt(int index) const;
-  // Every tile stops responding (the game has moved on to its verdict).
-  void LockTiles();
 
   void Awake() override;
 

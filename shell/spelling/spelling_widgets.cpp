@@ -36,23 +36,13 @@ void BuildSpellingTile(engine::GameObject* obj, SpellingTileScript* tile, const 
   tile->letterText = Label(obj, "letterText", "", look.fontSize, look.textColor, engine::TextAnchor::MiddleCenter, true);
 }
 
-SpellingTileLineScript* CreateSpellingTileLine(const std::string& name, engine::GameObject* parent,
-                                               const std::string& poolTag, float top, float height) {
-  engine::GameObject* obj = Anchored(name, parent, {0, 1}, {1, 1}, {0, -top - height}, {0, -top});
+void ConfigureSpellingTileLine(engine::GameObject* obj, SpellingTileLineScript* line, const std::string& poolTag) {
   auto* layout = obj->AddComponent<engine::HorizontalLayoutGroup>();
   layout->spacing = 28;
   layout->childAlignment = engine::TextAnchor::MiddleCenter;
   layout->childControlWidth = layout->childControlHeight = true;
   layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-  auto* line = obj->AddComponent<SpellingTileLineScript>();
   line->poolTag = poolTag;
-  return line;
-}
-
-engine::Text* CreateSpellingWordText(engine::GameObject* obj, const std::string& name, int fontSize,
-                                     engine::Color color) {
-  engine::Text* text = Label(obj, name, "", fontSize, color, engine::TextAnchor::MiddleCenter, true);
-  return text;
 }
 
 engine::Button* CreateSpellingDeleteButton(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,

@@ -1,14 +1,16 @@
 #pragma once
 // Builders of the spelling widgets every spelling game shares: a tile (pool template),
-// a line of tiles, the delete button and the text of the blanks. The game picks the
-// pictures of its tiles; sizes are canvas units of the reference screen.
+// a line of tiles and the delete button. The game picks the pictures of its tiles;
+// sizes are canvas units of the reference screen.
 //
 //   pool->AddPoolItem({tag, [] {
 //     GameObject* obj = GameObject::CreateUI(tag);
 //     BuildSpellingTile(obj, obj->AddComponent<MyTileScript>(), look);
 //     return obj;
 //   }});
-//   view->lines.push_back(CreateSpellingTileLine("line1", area, tag));
+//   auto* line = lineObject->AddComponent<SpellingTileLineScript>();
+//   ConfigureSpellingTileLine(lineObject, line, tag);
+//   view->lines.push_back(line);
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -36,13 +38,8 @@ struct SpellingTileLook {
 void BuildSpellingTile(engine::GameObject* obj, SpellingTileScript* tile, const SpellingTileLook& look);
 // The width a tile needs for `piece` (wider for syllables).
 float SpellingTileWidth(const std::string& piece, float height);
-// A line of tiles centred in `parent`'s width, `height` high, its top `top` below the
-// parent's top.
-SpellingTileLineScript* CreateSpellingTileLine(const std::string& name, engine::GameObject* parent,
-                                               const std::string& poolTag, float top, float height);
-// The text of the blanks, large and bold, filling `obj`.
-engine::Text* CreateSpellingWordText(engine::GameObject* obj, const std::string& name, int fontSize,
-                                     engine::Color color);
+// Makes `obj` a line of tiles, centred in its width, whose tiles come from `poolTag`.
+void ConfigureSpellingTileLine(engine::GameObject* obj, SpellingTileLineScript* line, const std::string& poolTag);
 // A round delete button (a back-arrow key) of `size`.
 engine::Button* CreateSpellingDeleteButton(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                                            engine::Vec2 position, float size);

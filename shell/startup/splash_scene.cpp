@@ -53,7 +53,7 @@ engine::Slider* BuildBar(GameObject* parent, Manager::SplashManager* manager) {
 void BuildSplashScene() {
   Public::EnsurePersistentObjects();
   GameObject* canvas = Ui::ScreenCanvas();
-  Ui::AddImage(Ui::Filling("background", canvas), Art("background"));
+  Ui::AddImage(Ui::FillingScreen("background", canvas), Art("background"));
   Ui::AddImage(Ui::Centred("logoImage", canvas, {0, 300}, {330, 330}), Art("logo"));
   engine::Text* title = Ui::AddText(Ui::Centred("titleText", canvas, {0, 50}, {1600, 180}), "单词乐园", 140,
                                     Color::white(), TextAnchor::MiddleCenter, true);

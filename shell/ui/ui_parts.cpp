@@ -73,6 +73,12 @@ GameObject* Filling(const std::string& name, GameObject* parent) {
   return obj;
 }
 
+GameObject* FillingScreen(const std::string& name, GameObject* parent) {
+  GameObject* obj = Filling(name, parent);
+  obj->rectTransform()->SetExtendsIntoSafeArea(true);
+  return obj;
+}
+
 engine::Image* AddImage(GameObject* obj, const std::string& path, bool sliced, engine::Color color) {
   auto* image = obj->AddComponent<engine::Image>();
   image->SetSprite(engine::Resources::LoadSprite(path));

@@ -38,6 +38,9 @@ engine::GameObject* Pinned(const std::string& name, engine::GameObject* parent, 
                            engine::Vec2 offset, engine::Vec2 size);
 // A node filling the parent.
 engine::GameObject* Filling(const std::string& name, engine::GameObject* parent);
+// A node filling the parent and the safe-area bands beside it: a screen's background or
+// a dialog's dimming, so no band of another colour shows beside a notch.
+engine::GameObject* FillingScreen(const std::string& name, engine::GameObject* parent);
 
 // A picture by resource path; sliced pictures keep their rounded corners at any size.
 engine::Image* AddImage(engine::GameObject* obj, const std::string& path, bool sliced = false,

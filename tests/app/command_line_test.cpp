@@ -10,7 +10,7 @@ TEST(CommandLine, ParsesEveryDocumentedFlag) {
                              "--data-dir", "/tmp/d", "--settings", "s.json", "--base-url", "http://127.0.0.1:1/",
                              "--resource-url", "http://127.0.0.1:1/data/", "--platform", "Android", "--channel",
                              "Vivo", "--debug", "--log", "l.txt", "--scene", "LoginScene", "--fixed-dt", "0.02",
-                             "--seed", "7"});
+                             "--seed", "7", "--safe-area", "132,0,132.5,63"});
   ASSERT_TRUE(r.commandLine) << r.error;
   const CommandLine& c = *r.commandLine;
   EXPECT_TRUE(c.headless);
@@ -22,6 +22,10 @@ TEST(CommandLine, ParsesEveryDocumentedFlag) {
   EXPECT_DOUBLE_EQ(*c.fixedDt, 0.02);
   EXPECT_EQ(*c.seed, 7u);
   EXPECT_TRUE(c.debug);
+  EXPECT_EQ(c.safeArea[0], 132.f);
+  EXPECT_EQ(c.safeArea[1], 0.f);
+  EXPECT_EQ(c.safeArea[2], 132.5f);
+  EXPECT_EQ(c.safeArea[3], 63.f);
 }
 
 TEST(CommandLine, ScriptImpliesHeadless) {
@@ -43,6 +47,9 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
       {{"--window", "0x0"}, "bad value for --window: 0x0"},
       {{"--fixed-dt", "0"}, "bad value for --fixed-dt: 0"},
       {{"--seed", "x1"}, "bad value for --seed: x1"},
+      {{"--safe-area", "10,20,30"}, "bad value for --safe-area: 10,20,30"},
+      {{"--safe-area", "10,20,30,40,50"}, "bad value for --safe-area: 10,20,30,40,50"},
+      {{"--safe-area", "10,-1,0,0"}, "bad value for --safe-area: 10,-1,0,0"},
   };
   for (const Case& c : cases) {
     auto r = ParseCommandLine(c.args);
@@ -56,7 +63,7 @@ TEST(CommandLine, UsageNamesEveryFlag) {
   for (const char* flag : {"--headless", "--seconds N", "--screenshot FILE", "--window WxH", "--data-dir DIR",
                            "--settings FILE", "--base-url URL", "--resource-url URL", "--platform NAME",
                            "--channel NAME", "--debug", "--log FILE", "--scene NAME", "--script FILE",
-                           "--fixed-dt SECONDS", "--seed N"}) {
+                           "--fixed-dt SECONDS", "--seed N", "--safe-area L,T,R,B"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }

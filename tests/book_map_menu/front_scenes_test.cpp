@@ -21,6 +21,7 @@
 #include "scenes/select_game/game_item_script.h"
 #include "scenes/select_game/select_game_scene.h"
 #include "scenes/select_game/start_menu_manager.h"
+#include "games/snake/word_snake_scene.h"
 #include "service/calls/commit_service.h"
 #include "service/calls/login_service.h"
 #include "service/net/url_config.h"
@@ -58,6 +59,7 @@ class FrontScenesTest : public ::testing::Test {
     ScenesScripts::ChoiceBookScene::RegisterChoiceBookScene();
     ScenesScripts::MainChoiceLevelScene::RegisterMainChoiceLevelScene();
     ScenesScripts::SelectGameScene::RegisterSelectGameScene();
+    ScenesScripts::WordSnakeScene::RegisterWordSnakeScene();
     for (const char* scene : {"LoginScene", "SettingScene", "WordScanScene"})
       engine::SceneRegistry::Register(scene, BuildEmptyScene);
     ScenesScripts::Public::EnsurePersistentObjects();
@@ -224,7 +226,14 @@ TEST_F(FrontScenesTest, ALockedLevelSaysWhatItWaitsFor) {
 
 TEST_F(FrontScenesTest, OpeningALevelShowsEveryGameAndPlayingOneUnlocksTheNext) {
   ChooseFirstBook();
-  TapObject(Card(0)->levelButton->gameObject());
+  // A slow reply keeps the loading overlay up over the map long enough for its picture.
+  driver.Advance(2.6);
+  ASSERT_TRUE(service.Fault(R"({"path": "/app/level/loadLevelData", "delayMs": 500})"));
+  ASSERT_TRUE(driver.Tap(Card(0)->levelButton->gameObject()));
+  driver.Step();
+  EXPECT_TRUE(Visible("loadingPanel"));
+  EXPECT_TRUE(driver.SaveScreenshot((client_test::ScreenshotFolder() / "loading.png").string()));
+  Settle();
   ASSERT_EQ(Scene(), "SelectGameScene") << LastToast();
   ASSERT_NE(SceneData::LevelData, nullptr);
   EXPECT_FALSE(SceneData::LevelData->elements.empty());
@@ -269,10 +278,13 @@ TEST_F(FrontScenesTest, OpeningALevelShowsEveryGameAndPlayingOneUnlocksTheNext) 
   EXPECT_EQ(driver.FindByName("diamondText")->GetComponent<engine::Text>()->text(), "30");
   Screenshot("select_game.png");
 
-  ClearToast();
   Tap("wordSnakeGameItemScript");
-  EXPECT_EQ(LastToast(), "该游戏即将开放");
-  EXPECT_EQ(Scene(), "SelectGameScene");
+  EXPECT_EQ(Scene(), "WordSnakeScene");
+  Tap("startGameButton");  // the instructions of a first visit
+  Tap("backButton");
+  Tap("confirmButton");
+  ASSERT_EQ(Scene(), "SelectGameScene");
+  scan = Tile("wordScanGameItemScript");
   const std::string scanGameId = scan->gameId;  // the tile goes with the menu
   Tap("wordScanGameItemScript");
   EXPECT_EQ(Scene(), "WordScanScene");

@@ -1,9 +1,8 @@
 // Toast and loading overlays on the virtual clock: replacement, fade timing, the
-// spinner, touch blocking, one instance across scene loads, and screenshots.
+// spinner, touch blocking and one instance across scene loads.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "engine/core/canvas.h"
 #include "engine/core/game_object.h"
@@ -16,7 +15,6 @@
 #include "shell/overlay/loading_manager.h"
 #include "shell/overlay/overlay_builders.h"
 #include "shell/overlay/toast_manager.h"
-#include "tests/client/screenshot_folder.h"
 
 namespace {
 
@@ -156,18 +154,6 @@ TEST_F(OverlayTest, OneInstanceEachSurvivingSceneLoads) {
   EXPECT_TRUE(ToastVisible()) << "the toast routine lives on the persistent overlay";
   driver.Advance(2.6);
   EXPECT_FALSE(ToastVisible());
-}
-
-TEST_F(OverlayTest, Screenshots) {
-  const std::filesystem::path folder = client_test::ScreenshotFolder();
-  ToastManager::Toast("恭喜你，解锁成功！");
-  driver.Step();
-  EXPECT_TRUE(driver.SaveScreenshot((folder / "toast.png").string()));
-  driver.Advance(3);
-
-  LoadingManager::ShowLoading();
-  driver.Advance(0.3);
-  EXPECT_TRUE(driver.SaveScreenshot((folder / "loading.png").string()));
 }
 
 }  // namespace

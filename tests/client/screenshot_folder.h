@@ -8,10 +8,14 @@
 
 namespace client_test {
 
-inline std::filesystem::path ScreenshotFolder() {
+// True when this run refreshes the documentation's pictures.
+inline bool RefreshingDocs() {
   const char* update = std::getenv("WORDTRAIL_UPDATE_SCREENSHOTS");
-  const bool refreshDocs = update && std::string_view(update) == "1";
-  const std::filesystem::path folder = refreshDocs
+  return update && std::string_view(update) == "1";
+}
+
+inline std::filesystem::path ScreenshotFolder() {
+  const std::filesystem::path folder = RefreshingDocs()
                                            ? std::filesystem::path(WORDTRAIL_SOURCE_DIR) / "docs/screenshots"
                                            : std::filesystem::path(WORDTRAIL_BINARY_DIR) / "screenshots";
   std::filesystem::create_directories(folder);

@@ -1,8 +1,8 @@
 // Every screen of the app at the phone and tablet shapes it meets: each state below is
 // entered afresh at every shape and the laid-out tree must pass the layout check (no
 // overlapping texts, none cut by its box or the screen, nothing in the notch's insets).
-// Pictures go to the build tree under screenshots/<shape>/ (docs/screenshots/<shape>/ with
-// WORDTRAIL_UPDATE_SCREENSHOTS=1).
+// Pictures go to the build tree under screenshots/<shape>/ (with
+// WORDTRAIL_UPDATE_SCREENSHOTS=1, those of 1920x1080 and 2048x1536 to docs/screenshots/<shape>/).
 //
 // A game joins with one line in kScreens:
 //   {"word_spell", Game(GameCodeEnum::pxfb, "WordSpellScene")},
@@ -10,12 +10,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "app/scene_list.h"
 #include "shell/config/project_config.h"
+#include "engine/core/canvas.h"
+#include "engine/core/rect_transform.h"
 #include "engine/platform/platform.h"
 #include "engine/testing/layout_check.h"
+#include "engine/ui/text.h"
 #include "shell/audio/sound_setting_dialog_manager.h"
 #include "shell/dialogs/show_dialog_manager.h"
 #include "shell/dialogs/show_fail_dialog_manager.h"
@@ -36,15 +40,17 @@ struct Shape {
   const char* name;
   int width, height;
   engine::ScreenInsets insets;
+  bool documented;  // its pictures also go to docs/screenshots/<shape>/ when refreshing them
 };
 
 const Shape kShapes[] = {
-    {"2532x1170", 2532, 1170, {}},  // the reference phone
-    {"1266x585", 1266, 585, {}},
-    {"1920x1080", 1920, 1080, {}},  // 16:9
-    {"2048x1536", 2048, 1536, {}},  // 4:3 tablet
-    {"1600x720", 1600, 720, {}},    // 20:9
-    {"2532x1170_notch", 2532, 1170, {141, 0, 141, 63}},  // notch and home bar, turned left
+    {"2532x1170", 2532, 1170, {}, false},  // the reference phone
+    {"1266x585", 1266, 585, {}, false},
+    {"1920x1080", 1920, 1080, {}, true},  // 16:9
+    {"2048x1536", 2048, 1536, {}, true},  // 4:3 tablet
+    {"1600x720", 1600, 720, {}, false},   // 20:9
+    {"1024x768", 1024, 768, {}, false},   // a small 4:3 tablet: glyphs rounded at a low scale
+    {"2532x1170_notch", 2532, 1170, {141, 0, 141, 63}, false},  // notch and home bar, turned left
 };
 
 class ScreenShapesTest;
@@ -84,6 +90,8 @@ class ScreenShapesTest : public quiz_test::QuizServiceTest, public ::testing::Wi
   }
   void Settle() { driver.Advance(0.8); }
   void ChooseGame(GameCodeEnum code) { QuizServiceTest::ChooseGame(code); }
+  std::map<std::string, std::string> ProblemsByShape(const std::function<void(ScreenShapesTest&)>& enter,
+                                                     const std::string& shot);
 
   static constexpr const char* kInstructionKeys[] = {
       ToolsPrefs::PrefsKey::WordQuimbleIsShowInstrumentKey, ToolsPrefs::PrefsKey::WordFishingIsShowInstrumentKey,
@@ -128,7 +136,7 @@ void LongFirstWord() {
   auto& first = SceneData::LevelData->elements.front();
   first->elementEn = "refrigerator";
   first->pronunciation = "/rɪˈfrɪdʒəreɪtə(r)/";
-  first->meaningZh = "冰箱；冷藏库；电冰箱（用于储存食物的家用电器）";
+  first->meaningZhEasy = first->meaningZh = "冰箱；冷藏库；电冰箱（用于储存食物的家用电器）";
   first->sentence1 = "Please put the milk and the eggs back in the refrigerator before you go to school.";
   first->sentence1Zh = "上学之前请把牛奶和鸡蛋放回冰箱里。";
   first->sentence2 = "My grandmother bought a new refrigerator for the kitchen last weekend.";
@@ -215,7 +223,9 @@ const ScreenState kScreens[] = {
      }},
     {"choice_answer_long_meaning", [](ScreenShapesTest& t) {
        LongFirstWord();
-       for (auto& element : SceneData::LevelData->elements) element->meaningZh += "；（用于正式场合的）较长的释义";
+       const std::string longer = "；（用于正式场合的）较长的释义";
+       for (auto& element : SceneData::LevelData->elements)
+         if (!element->meaningZhEasy.ends_with(longer)) element->meaningZhEasy += longer;
        Game(GameCodeEnum::kcxy, "ChoiceAnswerScene", true)(t);
      }},
     {"instructions_panel", [](ScreenShapesTest& t) {
@@ -224,6 +234,7 @@ const ScreenState kScreens[] = {
      }},
     {"choice_answer_english", Game(GameCodeEnum::kcxy, "ChoiceAnswerScene", true)},
     {"choice_answer_chinese", Game(GameCodeEnum::cyts, "ChoiceAnswerScene", false)},
+    {"word_pairs", Game(GameCodeEnum::dcddp, "WordClisionGameScene")},
     {"win_dialog", And(kBrowser, [](ScreenShapesTest&) { ScenesScripts::Public::ShowWinDialogManager::Instance->ShowDialog(12); })},
     {"fail_dialog", And(kBrowser, [](ScreenShapesTest&) { ScenesScripts::Public::ShowFailDialogManager::Instance->ShowDialog(); })},
     {"sound_dialog", And(kBrowser, [](ScreenShapesTest&) { ScenesScripts::Public::SoundSettingDialogManager::Instance->ShowDialog(); })},
@@ -233,22 +244,59 @@ const ScreenState kScreens[] = {
     {"dialog_update_app", And(kBrowser, [](ScreenShapesTest&) { Dialog().ShowUpdateAppVersionMustDialog({}, {}); })},
 };
 
-TEST_P(ScreenShapesTest, NothingOverlapsOrIsCutAtAnyShape) {
-  const ScreenState& state = GetParam();
+// Enters the state afresh at every shape; the layout check's findings by shape.
+std::map<std::string, std::string> ScreenShapesTest::ProblemsByShape(const Enter& enter, const std::string& shot) {
+  std::map<std::string, std::string> found;
   for (const Shape& shape : kShapes) {
     SCOPED_TRACE(shape.name);
     driver.Resize(shape.width, shape.height);
     engine::Platform::SetSafeAreaInsets(shape.insets);
-    state.enter(*this);
-    if (HasFatalFailure()) return;
+    enter(*this);
+    if (HasFatalFailure()) return found;
     const auto problems = engine::testing::CheckLayout();
-    EXPECT_TRUE(problems.empty()) << state.name << " at " << shape.name << ":\n" << engine::testing::Describe(problems);
-    const auto folder = client_test::ScreenshotFolder() / shape.name;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(driver.SaveScreenshot((folder / (std::string(state.name) + ".png")).string()));
+    if (!problems.empty()) found[shape.name] = engine::testing::Describe(problems);
+    if (!shot.empty() && (shape.documented || !client_test::RefreshingDocs())) {
+      const auto folder = client_test::ScreenshotFolder() / shape.name;
+      std::filesystem::create_directories(folder);
+      EXPECT_TRUE(driver.SaveScreenshot((folder / (shot + ".png")).string()));
+    }
     ScenesScripts::Public::LoadingManager::HideLoading();
     driver.Advance(3);  // toasts fade before the next shape
   }
+  return found;
+}
+
+TEST_P(ScreenShapesTest, NothingOverlapsOrIsCutAtAnyShape) {
+  const ScreenState& state = GetParam();
+  for (const auto& [shape, problems] : ProblemsByShape(state.enter, state.name))
+    ADD_FAILURE() << state.name << " at " << shape << ":\n" << problems;
+}
+
+// A header laid out for the reference phone on a canvas that only matches the height:
+// right at 2532 x 1170, its ends leave the narrower screens.
+void BuildHeightMatchedHeader() {
+  engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::CanvasScaler>()->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
+  const std::pair<float, const char*> labels[] = {{-1000, "学员小明"}, {0, "冀教版三年级上"}, {1000, "换课本"}};
+  for (const auto& [x, text] : labels) {
+    engine::GameObject* o = engine::GameObject::CreateUI(text, canvas);
+    o->rectTransform()->SetSizeDelta({500, 120});
+    o->rectTransform()->SetAnchoredPosition({x, 480});
+    o->AddComponent<engine::Text>()->SetText(text);
+    o->GetComponent<engine::Text>()->SetFontSize(60);
+    o->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleCenter);
+  }
+}
+
+TEST_F(ScreenShapesTest, AHeaderMadeForOneShapeFailsOnTheOthers) {
+  engine::SceneRegistry::Register("HeightMatchedHeader", BuildHeightMatchedHeader);
+  const auto found = ProblemsByShape([](ScreenShapesTest& t) { t.Open("HeightMatchedHeader"); }, "");
+  for (const char* shape : {"1920x1080", "2048x1536"}) {
+    ASSERT_TRUE(found.count(shape)) << shape;
+    EXPECT_NE(found.at(shape).find("换课本"), std::string::npos) << found.at(shape);
+  }
+  for (const char* shape : {"2532x1170", "1266x585", "1600x720"}) EXPECT_FALSE(found.count(shape)) << found.at(shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapesTest, ::testing::ValuesIn(kScreens),

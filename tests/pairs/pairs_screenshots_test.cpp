@@ -1,13 +1,18 @@
 // Screenshots of the word-pair board on four screen shapes: the instructions, the deal, a game under way
 // with pairs in the pair area, a wrong pair, the rearranging notice and the result. They
-// go to the build tree.
+// go to the build tree. At phone size, also the leave question over a game under way and
+// the fail dialog over a lost game.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/core/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "games/pairs/controllers/game_tips_bg_controller.h"
 #include "games/pairs/word_clision_game_scene.h"
+#include "shell/dialogs/show_dialog_manager.h"
+#include "shell/dialogs/show_fail_dialog_manager.h"
 #include "shell/dialogs/show_win_dialog_manager.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
@@ -21,9 +26,11 @@ namespace {
 class PairsScreenshotsTest : public quiz_test::QuizServiceTest {
  protected:
   void Shot(const std::string& name) {
-    const auto path = client_test::ScreenshotFolder() /
-                      ("pairs_" + name + "_" + std::to_string(engine::Screen::width) + "x" +
-                       std::to_string(engine::Screen::height) + ".png");
+    Save("pairs_" + name + "_" + std::to_string(engine::Screen::width) + "x" + std::to_string(engine::Screen::height) +
+         ".png");
+  }
+  void Save(const std::string& file) {
+    const auto path = client_test::ScreenshotFolder() / file;
     ASSERT_TRUE(driver.SaveScreenshot(path.string())) << path;
     EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
   }
@@ -70,6 +77,37 @@ TEST_F(PairsScreenshotsTest, BoardOnFourScreenShapes) {
     driver.Advance(1);
     Shot("result");
   }
+}
+
+TEST_F(PairsScreenshotsTest, LeaveQuestionAndLostGame) {
+  using ScenesScripts::Public::ShowDialogManager;
+  ScenesScripts::WordClisionGameScene::RegisterWordClisionGameScene();
+  ChooseGame(ToolsProject::GameCodeEnum::dcddp);
+  pairs_test::BoardPlayer player(driver);
+  Tools::ListUtils::random.seed(12);
+  ToolsPrefs::PrefsUtils::SetPreference<bool>(ToolsPrefs::PrefsKey::WordCollisionIsShowInstrumentKey, true);
+  LoadScene("WordClisionGameScene");
+  for (int pair = 0; pair < 3; ++pair) {
+    ASSERT_NO_FATAL_FAILURE(player.ClearOnePair());
+    ASSERT_TRUE(driver.RunUntil([] { return pairs_test::BoardPlayer::Ready(); }, 3));
+  }
+  ASSERT_TRUE(driver.Tap(driver.Find("backButton")));
+  driver.Advance(0.5);
+  ASSERT_TRUE(ShowDialogManager::Instance->IsShowing());
+  EXPECT_EQ(ShowDialogManager::Instance->showText->text(), "您确定要返回吗？\n(不保存游戏进度)");
+  Save("dialog_return_back_not_saved.png");
+  ASSERT_TRUE(driver.Tap(ShowDialogManager::Instance->quitButton->gameObject()));
+
+  for (int lost = 0; lost < 3; ++lost) {
+    const auto [a, b] = player.WrongPair();
+    ASSERT_TRUE(player.TapCell(a));
+    ASSERT_TRUE(player.TapCell(b));
+    driver.Advance(1.7);  // the toast, then the heart goes
+  }
+  ASSERT_TRUE(Until([] { return ScenesScripts::Public::ShowFailDialogManager::Instance->IsShowing(); }, 5))
+      << LastToast();
+  driver.Advance(3);  // the last mismatch toast has faded
+  Save("fail_dialog.png");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shell/dialogs/show_dialog_manager.h"
 #include "shell/game_frame/game_flow_utils.h"
 #include "shell/game_frame/game_frame.h"
+#include "tests/client/screenshot_folder.h"
 #include "tests/quiz/quiz_service_fixture.h"
 
 namespace {
@@ -143,6 +144,8 @@ TEST_F(GameFlowTest, LeavingTheResendDialogGoesToTheGameMenu) {
   ASSERT_TRUE(Until([] { return ResendShowing(); })) << LastToast();
   ASSERT_TRUE(TapText("重新上报"));
   ASSERT_TRUE(Until([] { return ResendShowing(); })) << "refused again: offered again";
+  driver.Advance(1);
+  EXPECT_TRUE(driver.SaveScreenshot((client_test::ScreenshotFolder() / "resend_result_dialog.png").string()));
   ASSERT_TRUE(TapText("离开"));
   ASSERT_TRUE(Until([] { return engine::SceneManager::GetActiveSceneName() == "SelectGameScene"; }));
   EXPECT_EQ(ServicePlays(), 0);

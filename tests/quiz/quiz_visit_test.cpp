@@ -10,6 +10,9 @@
 #include "quiz/choice_answer/choice_answer_scene.h"
 #include "quiz/word_scan/word_scan_manager.h"
 #include "quiz/word_scan/word_scan_scene.h"
+#include "quiz/word_spell/word_spell_answer_game_manager.h"
+#include "quiz/word_spell/word_spell_panel_controller.h"
+#include "quiz/word_spell/word_spell_scene.h"
 #include "scenes/main_choice_level/choice_level_controller.h"
 #include "scenes/main_choice_level/level_panel_script.h"
 #include "scenes/main_choice_level/main_choice_level_scene.h"
@@ -39,7 +42,8 @@ class QuizVisitTest : public quiz_test::QuizServiceTest {
     ScenesScripts::MainChoiceLevelScene::RegisterMainChoiceLevelScene();
     ScenesScripts::WordScanScene::RegisterWordScanScene();
     ScenesScripts::ChoiceAnswerScene::RegisterChoiceAnswerScene();
-    for (const char* key : {PrefsKey::WordScanIsShowInstrumentKey, PrefsKey::WordChoiceAnswerEnglish2ChineseIsShowInstrumentKey,
+    ScenesScripts::WordSpellScene::RegisterWordSpellScene();
+    for (const char* key : {PrefsKey::WordScanIsShowInstrumentKey, PrefsKey::WordSpellIsShowInstrumentKey, PrefsKey::WordChoiceAnswerEnglish2ChineseIsShowInstrumentKey,
                             PrefsKey::WordChoiceAnswerChinese2EnglishIsShowInstrumentKey})
       PrefsUtils::SetPreference<bool>(key, true);
     LoadScene("SelectGameScene");
@@ -106,6 +110,49 @@ TEST_F(QuizVisitTest, MenuTileToAWonQuizAndBackWithTheNewCounters) {
   ASSERT_FALSE(cards.empty());
   EXPECT_EQ(cards.front()->levelModel, SceneData::CurrentLevelModel) << "the card shows the level the quiz changed";
   EXPECT_EQ(cards.front()->diamondText->text(), std::to_string(gainGems));
+}
+
+TEST_F(QuizVisitTest, SpellingTileToAWonQuizAndTheMenuAndMapCounters) {
+  using ScenesScripts::WordSpellScene::Controllers::WordSpellPanelController;
+  using ScenesScripts::WordSpellScene::Manager::WordSpellAnswerGameManager;
+  EXPECT_EQ(TileText("wordSpellGameItemScript", "plays"), "0");
+  ASSERT_NO_FATAL_FAILURE(Tap("wordSpellGameItemScript"));
+  ASSERT_TRUE(InScene("WordSpellScene"));
+  driver.Step();
+  auto& queue = WordSpellAnswerGameManager::Instance->needShowWordSpellAnswerWordDatas;
+  for (int guard = 0; !queue.empty() && guard < 100; ++guard) {
+    auto* view = WordSpellPanelController::Instance->spellingRowView.get();
+    for (const auto& blank : view->row().blanks()) {
+      if (blank->isFill) continue;
+      for (int t = 0; t < view->row().TileCount(); ++t) {
+        if (view->row().tiles()[t].picked || view->row().tiles()[t].text != blank->rightLetter) continue;
+        ASSERT_TRUE(driver.Tap(view->TileAt(t)->gameObject()));
+        driver.Step();
+        break;
+      }
+    }
+    ASSERT_NO_FATAL_FAILURE(Tap("confirmButton"));
+    ASSERT_NO_FATAL_FAILURE(Tap("nextButton"));
+  }
+  ASSERT_TRUE(Until([] { return ShowWinDialogManager::Instance && ShowWinDialogManager::Instance->IsShowing(); }))
+      << LastToast();
+  const int gainGems = SceneData::CurrentLevelModel->gainGems;
+  ASSERT_GE(gainGems, 10);
+
+  ASSERT_NO_FATAL_FAILURE(Tap("returnBackButton"));
+  ASSERT_TRUE(InScene("SelectGameScene"));
+  driver.Step();
+  EXPECT_EQ(TileText("wordSpellGameItemScript", "plays"), "1");
+  EXPECT_EQ(TileText("wordSpellGameItemScript", "wins"), "1");
+  EXPECT_EQ(TileText("wordSpellGameItemScript", "gems"), std::to_string(gainGems));
+  ASSERT_NO_FATAL_FAILURE(Tap("backButton"));
+  ASSERT_TRUE(InScene("MainChoiceLevelScene"));
+  driver.Step();
+  using ScenesScripts::MainChoiceLevelScene::Controllers::ChoiceLevelController;
+  ASSERT_TRUE(ChoiceLevelController::Instance);
+  ASSERT_FALSE(ChoiceLevelController::Instance->levelPanelScriptList.empty());
+  EXPECT_EQ(ChoiceLevelController::Instance->levelPanelScriptList.front()->diamondText->text(),
+            std::to_string(gainGems));
 }
 
 }  // namespace

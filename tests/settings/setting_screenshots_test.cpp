@@ -1,8 +1,9 @@
-// Pictures of the settings screen, its dialogs and the account removal screen for the
-// documentation, taken against the content service (with its avatars when the sample
-// media are built).
+// Pictures of the settings screen, its dialogs, its toast and the account removal screen
+// for the documentation, taken against the content service (with its avatars when the
+// sample media are built).
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "scenes/log_off/log_off_scene.h"
@@ -16,16 +17,28 @@ namespace {
 
 class SettingScreenshots : public settings_test::SettingsServiceTest {
  protected:
+  using SettingsServiceTest::SettingsServiceTest;
   void RegisterScenes() override {
     ScenesScripts::SettingScene::RegisterSettingScene();
     ScenesScripts::LogOffScene::RegisterLogOffScene();
     for (const char* scene : {"LoginScene", "MainChoiceLevelScene"})
       engine::SceneRegistry::Register(scene, settings_test::BuildEmptyScene);
   }
-  void Shot(const std::string& file) {
+  // One picture, saved under each of the names the documentation shows it by.
+  void Shot(std::initializer_list<std::string> files) {
     driver.Advance(0.6);
-    EXPECT_TRUE(driver.SaveScreenshot((client_test::ScreenshotFolder() / file).string())) << file;
+    for (const std::string& file : files)
+      EXPECT_TRUE(driver.SaveScreenshot((client_test::ScreenshotFolder() / file).string())) << file;
   }
+  void Shot(const std::string& file) { Shot({file}); }
+};
+
+// A service with a newer, optional version (the flags of the update test, so both share
+// one service): the version check offers the update.
+class SettingUpdateScreenshot : public SettingScreenshots {
+ protected:
+  SettingUpdateScreenshot()
+      : SettingScreenshots({"--latest-version", "99.0.0", "--update-url", "https://downloads.example.com/wordtrail"}) {}
 };
 
 TEST_F(SettingScreenshots, BothTabsAndEveryDialog) {
@@ -52,18 +65,31 @@ TEST_F(SettingScreenshots, BothTabsAndEveryDialog) {
   Tap("adviceButton");
   Type("inputText", "希望多一些动物单词，还想要恐龙的图片！");
   Shot("setting_advice.png");
-  Tap("AdviceDialog/dialog/panel/cancelButton");
+  Tap("AdviceDialog/dialog/panel/confirmButton");
+  EXPECT_EQ(LastToast(), "感谢你的宝贵建议!");
+  EXPECT_FALSE(Visible("AdviceDialog/dialog"));
+  Shot("toast.png");
+  driver.Advance(3);
 
   Tap("quitAccountButton");
-  Shot("setting_quit_account.png");
+  Shot({"setting_quit_account.png", "dialog_quit_account.png"});
   ASSERT_TRUE(driver.Tap(ScenesScripts::Public::ShowDialogManager::Instance->quitButton->gameObject()));
   Tap("logoffButton");
-  Shot("setting_log_off_confirm.png");
+  Shot({"setting_log_off_confirm.png", "dialog_log_off_account.png"});
   ASSERT_TRUE(driver.Tap(ScenesScripts::Public::ShowDialogManager::Instance->quitButton->gameObject()));
 
   Tap("leftButtons", 2);
   Tap("chinese2EnglishMyToggleController");
   Shot("setting_game.png");
+}
+
+TEST_F(SettingUpdateScreenshot, VersionCheckOffersTheUpdate) {
+  Open("SettingScene");
+  driver.Advance(3);
+  Tap("versionUpdateButton");
+  ASSERT_TRUE(ScenesScripts::Public::ShowDialogManager::Instance->IsShowing()) << LastToast();
+  EXPECT_EQ(ScenesScripts::Public::ShowDialogManager::Instance->showText->text(), "检测到有最新版本，是否进行更新？");
+  Shot("dialog_update_app.png");
 }
 
 TEST_F(SettingScreenshots, AccountRemoval) {

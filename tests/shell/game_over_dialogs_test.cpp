@@ -1,18 +1,14 @@
 // The win and fail dialogs: the gems text, return to the game menu, retry by reloading
-// the active scene, both hidden at scene start; and their screenshots.
+// the active scene, both hidden at scene start.
 #include <gtest/gtest.h>
 
 #include "engine/core/ref.h"
-
-#include <filesystem>
-
 #include "engine/core/scene_manager.h"
 #include "engine/testing/headless_driver.h"
 #include "engine/ui/text.h"
 #include "shell/dialogs/dialog_builders.h"
 #include "shell/dialogs/show_fail_dialog_manager.h"
 #include "shell/dialogs/show_win_dialog_manager.h"
-#include "tests/client/screenshot_folder.h"
 #include "tests/shell/dialog_test_scene.h"
 
 namespace {
@@ -95,17 +91,6 @@ TEST_F(GameOverDialogsTest, DialogsSwallowTapsMeantForTheGame) {
   driver.Step();
   driver.Tap(engine::Vec2{20, 20});
   EXPECT_EQ(dialog_test::sceneTaps, 0);
-}
-
-TEST_F(GameOverDialogsTest, Screenshots) {
-  const std::filesystem::path folder = client_test::ScreenshotFolder();
-  ShowWinDialogManager::Instance->ShowDialog(12);
-  driver.Step();
-  EXPECT_TRUE(driver.SaveScreenshot((folder / "win_dialog.png").string()));
-  ShowWinDialogManager::Instance->dialogDialog->SetActive(false);
-  ShowFailDialogManager::Instance->ShowDialog();
-  driver.Step();
-  EXPECT_TRUE(driver.SaveScreenshot((folder / "fail_dialog.png").string()));
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-// The scene message dialog: texts of each use, stored and cleared callbacks, hiding,
-// touch blocking, and screenshots of every variant.
+// The scene message dialog: texts of each use, stored and cleared callbacks, hiding and
+// touch blocking.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "shell/dialogs/dialog_builders.h"
 #include "shell/dialogs/show_dialog_manager.h"
-#include "tests/client/screenshot_folder.h"
 #include "tests/shell/dialog_test_scene.h"
 
 namespace {
@@ -129,15 +127,6 @@ TEST_F(ShowDialogTest, EachSceneRegistersItsOwnDialog) {
   EXPECT_FALSE(first);
   ASSERT_NE(ShowDialogManager::Instance, nullptr);
   EXPECT_FALSE(ShowDialogManager::Instance->IsShowing());
-}
-
-TEST_F(ShowDialogTest, Screenshots) {
-  const std::filesystem::path folder = client_test::ScreenshotFolder();
-  for (const Variant& v : Variants()) {
-    v.show(*dialog, [] {}, [] {});
-    driver.Step();
-    EXPECT_TRUE(driver.SaveScreenshot((folder / ("dialog_" + std::string(v.name) + ".png")).string()));
-  }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "shell/startup/splash_progress.h"
 #include "shell/startup/splash_scene.h"
 #include "tests/client/client_test_support.h"
+#include "tests/client/screenshot_folder.h"
 #include "tests/start_and_login/front_test_support.h"
 
 namespace {
@@ -109,6 +110,9 @@ class SplashSceneTestBase : public ::testing::Test {
   std::string Percent() const { return SplashManager::Instance->loadingResourceText->text(); }
   float Bar() const { return SplashManager::Instance->progressSlider->value(); }
   bool ToastShown() const { return Shown("toastPanel"); }
+  void Screenshot(const char* file) {
+    EXPECT_TRUE(driver.SaveScreenshot((client_test::ScreenshotFolder() / file).string())) << file;
+  }
 
   // A signed-in user through the service, with the token stored as the login does.
   void SignIn(const std::string& phone) {
@@ -223,6 +227,7 @@ TEST_F(SplashSceneTest, NetworkFailureFreezesTheBarAndRetryStartsOverFromZero) {
   ASSERT_TRUE(driver.Advance(6));
   EXPECT_EQ(Percent(), frozen) << "the bar stands still behind the dialog";
   EXPECT_TRUE(InScene("SplashScene"));
+  Screenshot("dialog_net_error.png");
 
   Config::UrlConfig::BaseUrl = service->url();
   const float firstPause = SplashManager::Instance->pauseProgress;
@@ -333,6 +338,7 @@ TEST_F(ForcedUpdateTest, EitherButtonOfTheForcedUpdateEntersTheApp) {
     EXPECT_EQ(ShowDialogManager::Instance->showText->text(), "检测到有最新版本，您需要进行更新！");
     ASSERT_TRUE(driver.Advance(6));
     EXPECT_FALSE(SplashManager::Instance->isDataLoaded) << "the data waits for the answer";
+    if (std::string(button) == "quitButton") Screenshot("dialog_update_app_must.png");
     ASSERT_TRUE(driver.Tap(driver.Find(button)));
     ASSERT_TRUE(UntilScene("LoginScene")) << button;
     if (std::string(button) == "confirmButton") {

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/recording_web_view.h"
 #include "engine/testing/headless_driver.h"
 #include "engine/ui/text.h"
@@ -66,6 +67,13 @@ class WebViewSceneTest : public ::testing::Test {
   engine::RecordingWebView* page = nullptr;
   engine::testing::HeadlessDriver driver{ReferenceScreen()};
 };
+
+TEST_F(WebViewSceneTest, KeepsThePageOutOfTheSafeAreaInsets) {
+  engine::Platform::SetSafeAreaInsets({44, 10, 30, 21});
+  Open("SettingScene");
+  EXPECT_EQ(page->frame, (engine::RecordingWebView::Frame{80 + 44, 114 + 10, 1624 - 160 - 44 - 30, 750 - 114 - 10 - 21}));
+  engine::Platform::SetSafeAreaInsets({});
+}
 
 TEST_F(WebViewSceneTest, FramesThePageBelowTheTitleBarAndLoadsTheAddress) {
   Open("SettingScene");

@@ -148,6 +148,10 @@ TEST_F(RectTransformTest, ScaledCanvasMapsReferenceUnitsToScreenPixels) {
   EXPECT_NEAR(full->worldRect().yMin(), 60, 1e-2f);
   EXPECT_NEAR(full->worldRect().xMax(), 2532 - 132, 1e-2f);
   EXPECT_NEAR(full->worldRect().yMax(), 1170, 1e-2f);
+  full->SetExtendsIntoSafeArea(true);  // a background reaches under the bands
+  EXPECT_NEAR(full->worldRect().xMin(), 0, 1e-2f);
+  EXPECT_NEAR(full->worldRect().yMin(), 0, 1e-2f);
+  EXPECT_NEAR(full->worldRect().xMax(), 2532, 1e-2f);
   Screen::safeArea = {};
 }
 

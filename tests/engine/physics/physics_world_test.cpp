@@ -1,4 +1,5 @@
 // Bodies, the fixed step on the engine clock, transforms in and out.
+#include <cmath>
 #include <random>
 
 #include "tests/engine/physics/physics_test_support.h"
@@ -98,6 +99,45 @@ TEST_F(PhysicsTest, SettingTheBodyPoseMovesTheObjectAtOnce) {
   Steps(50);
   EXPECT_NEAR(rb->position().x, 4, 1e-3f) << "velocity kept through the teleport";
   EXPECT_NEAR(rb->rotation(), 45, 1e-3f);
+}
+
+TEST_F(PhysicsTest, NegativeTiltsStaySignedThroughTheBody) {
+  // A script keeps a ball's tilt within limits each step; the body must hand back the
+  // same signed angle it was given, or a -30 clamp would read as 330 and flip to +30.
+  Physics2D::SetGravity({0, 0});
+  GameObject* ball = Ball("ball", {0, 0}, 0.5f);
+  auto* rb = ball->GetComponent<Rigidbody2D>();
+  for (float tilt : {-30.f, -179.f, 30.f, 150.f}) {
+    rb->SetRotation(tilt);
+    Steps(2);
+    EXPECT_LE(std::fabs(rb->rotation()), 180.01f) << tilt;
+    EXPECT_NEAR(rb->rotation(), tilt, 1e-2f) << tilt;
+  }
+  // A body re-made from its transform (re-enabled, as a pooled ball is) keeps the sign.
+  rb->SetRotation(-20);
+  ball->SetActive(false);
+  ball->SetActive(true);
+  Steps(1);
+  EXPECT_NEAR(rb->rotation(), -20, 1e-2f);
+}
+
+TEST_F(PhysicsTest, RotationLimitsHoldAfterEveryStep) {
+  Physics2D::SetGravity({0, 0});
+  GameObject* ball = Ball("ball", {0, 0}, 0.5f);
+  auto* rb = ball->GetComponent<Rigidbody2D>();
+  rb->SetRotationLimits(30, -30);  // either order
+  for (float spin : {3000.f, -3000.f}) {
+    rb->SetAngularVelocity(spin);
+    for (int i = 0; i < 20; ++i) {
+      Steps(1);
+      ASSERT_LE(std::fabs(rb->rotation()), 30.001f) << spin << " step " << i;
+      ASSERT_LE(std::fabs(ball->transform()->rotation().eulerZ() > 180 ? ball->transform()->rotation().eulerZ() - 360
+                                                                         : ball->transform()->rotation().eulerZ()),
+                30.01f);
+    }
+    EXPECT_NEAR(rb->rotation(), spin > 0 ? 30 : -30, 1e-3f);
+    EXPECT_EQ(rb->angularVelocity(), 0) << "spin past the limit is stopped";
+  }
 }
 
 TEST_F(PhysicsTest, BodyTypesAndConstraints) {

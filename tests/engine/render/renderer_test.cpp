@@ -115,6 +115,33 @@ TEST_F(RendererTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
   EXPECT_EQ(At(195, 95), 0xFF0000u);
 }
 
+TEST_F(RendererTest, ACopyFarLargerThanTheTargetShowsTheSamePixelsWhereItOverlaps) {
+  // 30 x 30 art: a 10-pixel red border, a blue centre with a one-pixel green stripe at
+  // x = 14. As a nine-slice 1020 wide the centre's 10 pixels span 1000 screen pixels, so
+  // the stripe covers 100 of them; placed at x = -360 it lands on 50 .. 150.
+  const std::string art =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='30' data-border='10'>"
+      "<rect width='30' height='30' fill='#ff0000'/><rect x='10' y='10' width='10' height='10' fill='#0000ff'/>"
+      "<rect x='14' y='10' width='1' height='10' fill='#00ff00'/></svg>";
+  ImageDraw d;
+  d.mode = DrawMode::Sliced;
+  d.sliceScale = 1;
+  d.rect = {-360, -4000, 1020, 8100};
+  r->DrawImage(Svg(art), d);
+  // Stretched art blends neighbouring pixels: judge by the strongest channel. A source
+  // pixel off would move the stripe by 100 screen pixels.
+  auto strongest = [&](int x, int y) {
+    const Uint32 px = At(x, y);
+    const Uint32 red = px >> 16, green = (px >> 8) & 0xFF, blue = px & 0xFF;
+    return red > green && red > blue ? 'r' : green > blue ? 'g' : 'b';
+  };
+  EXPECT_EQ(strongest(45, 50), 'b');
+  EXPECT_EQ(strongest(55, 50), 'g');
+  EXPECT_EQ(strongest(145, 50), 'g');
+  EXPECT_EQ(strongest(155, 50), 'b');
+  EXPECT_EQ(strongest(195, 95), 'b') << "the borders lie off the target";
+}
+
 TEST_F(RendererTest, SvgIsRasterisedAtTheSizeShownAndReused) {
   Sprite s = Svg(kSquare);
   ImageDraw d;

@@ -51,5 +51,31 @@ TEST_F(TextTest, VisibleTextDropsMarkupAndPreferredSizeFollowsWrapping) {
   EXPECT_GT(label->preferredWidth(), 120);
 }
 
+TEST_F(TextTest, BestFitShrinksOnlyWhatDoesNotFitAndNeverBreaksAWord) {
+  Text* label = Item("Label", nullptr, {400, 80})->AddComponent<Text>();
+  label->SetFontSize(60);
+  label->SetBestFit(true, 20);
+  label->SetText("第一关");
+  Frame();
+  EXPECT_EQ(label->shownFontSize(), 60) << "a text that fits keeps its size";
+  label->SetText("Unit 1 Where did you go on vacation?");
+  Frame();
+  const int shrunk = label->shownFontSize();
+  EXPECT_LT(shrunk, 60);
+  EXPECT_GE(shrunk, 20);
+  EXPECT_EQ(label->shownLayout().hiddenLines, 0);
+  EXPECT_FALSE(label->shownLayout().splitsWord);
+  label->rectTransform()->SetSizeDelta({800, 80});  // more room: a larger size fits again
+  Frame();
+  EXPECT_GT(label->shownFontSize(), shrunk);
+  label->SetText("refrigerators");  // one long word in a narrow box: smaller, whole
+  label->rectTransform()->SetSizeDelta({150, 200});
+  Frame();
+  EXPECT_FALSE(label->shownLayout().splitsWord);
+  label->SetBestFit(true, 40);  // cannot fit at the minimum: shown at the minimum
+  Frame();
+  EXPECT_EQ(label->shownFontSize(), 40);
+}
+
 }  // namespace
 }  // namespace engine::test

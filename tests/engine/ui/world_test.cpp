@@ -80,6 +80,21 @@ TEST_F(WorldTest, FollowTargetWithDampingStaysInsideBounds) {
   EXPECT_NEAR(cam->transform()->position().x, 0, 1e-2f);
 }
 
+TEST_F(WorldTest, FollowOffsetFramesTheTargetOffCentre) {
+  Camera* cam = MakeCamera();
+  GameObject* target = GameObject::Create("SnakeHeadPrefab");
+  target->transform()->SetPosition({3, 2, 0});
+  cam->followTarget = target->transform();
+  cam->followOffset = {0, 1};
+  cam->SnapToTarget();
+  EXPECT_EQ(cam->transform()->position().xy(), (Vec2{3, 3}));
+  target->transform()->SetPosition({-1, 0, 0});
+  Frame();
+  EXPECT_EQ(cam->transform()->position().xy(), (Vec2{-1, 1}));
+  // One unit below the centre of the screen.
+  EXPECT_FLOAT_EQ(cam->WorldToScreenPoint(target->transform()->position()).y, 292.5f - cam->pixelsPerUnit());
+}
+
 TEST_F(WorldTest, WorldSpritesBySortingOrderThenScreenCanvases) {
   MakeCamera();
   Square({0, 0}, Color::FromBytes(255, 0, 0), 5);

@@ -1,0 +1,6 @@
+#pragma once
+namespace ScenesScripts::WordSnakeScene {
+
+void RegisterWordSnakeScene();
+
+}  // namespace ScenesScripts::WordSnakeScene
