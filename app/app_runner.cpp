@@ -16,10 +16,14 @@
 #include "engine/platform/local_statistics_sdk.h"
 #include "engine/platform/platform.h"
 #include "engine/resources/fonts.h"
+#include "engine/storage/atomic_file.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/secret_store.h"
 #include "engine/testing/script_runner.h"
 #include "engine/ui/render_system.h"
+#include "service/media/audio_download_utils.h"
+#include "service/media/image_utils.h"
+#include "service/net/network_utility.h"
 
 namespace wordtrail {
 namespace {
@@ -39,8 +43,21 @@ struct DeviceStores {
   }
 };
 
+// Writes killed before their rename (the app was closed mid-write) leave temporary
+// files beside their targets; nothing would ever reuse them.
+void RemoveLeftoversOfKilledWrites(const std::filesystem::path& data) {
+  for (const std::filesystem::path& folder :
+       {data, std::filesystem::path(Tools::NetworkUtility::CacheDirectory()),
+        std::filesystem::path(Tools::ImageUtils::CacheDirectory()),
+        std::filesystem::path(Tools::AudioDownloadUtils::CacheDirectory())}) {
+    if (const int removed = engine::RemoveLeftoverTemporaryFiles(folder))
+      engine::Log::Info("removed " + std::to_string(removed) + " unfinished file(s) in " + folder.string());
+  }
+}
+
 void OpenDeviceStores(DeviceStores& stores, const AppSettings& settings) {
   const std::filesystem::path& data = engine::Platform::PersistentDataPath();
+  RemoveLeftoversOfKilledWrites(data);
   stores.settings = engine::KeyValueStore::Open(data / "settings.db");
   engine::KeyValueStore::SetDefault(stores.settings.get());
   stores.secrets = engine::SecretStore::Open(data);

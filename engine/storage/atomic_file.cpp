@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -18,21 +21,56 @@ bool Fail(std::string* error, std::string what) {
   return false;
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+
 std::string TempSuffix() {
   static std::random_device device;
-  std::uniform_int_distribution<unsigned> digits(0, 0xffffff);
+  static std::atomic<std::uint64_t> counter{0};
+  std::uniform_int_distribution<std::uint64_t> digits(0, 0xffffff);
   std::ostringstream out;
-  out << ".tmp-" << ::getpid() << '-' << std::hex << digits(device);
+  // The counter keeps two writes of one file in this process apart.
+  out << kTempMark << ::getpid() << '-' << std::hex << ((counter++ << 24) | digits(device));
   return out.str();
 }
 
+bool AllOf(std::string_view text, int (*is)(int)) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!is(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
 }  // namespace
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& file) { return file.string() + TempSuffix(); }
+
+bool IsLeftoverTemporaryFile(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  const std::size_t mark = name.rfind(kTempMark);
+  if (mark == std::string::npos || mark == 0) return false;
+  const std::string_view rest = std::string_view(name).substr(mark + kTempMark.size());
+  const std::size_t dash = rest.find('-');
+  return dash != std::string_view::npos && AllOf(rest.substr(0, dash), ::isdigit) &&
+         AllOf(rest.substr(dash + 1), ::isxdigit);
+}
+
+int RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder) {
+  std::error_code ec;
+  int removed = 0;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ignored;
+    if (it->is_regular_file(ignored) && IsLeftoverTemporaryFile(it->path()) &&
+        std::filesystem::remove(it->path(), ignored))
+      ++removed;
+  }
+  return removed;
+}
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, mode_t mode,
                          std::string* error) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  const std::string temp = file.string() + TempSuffix();
+  const std::string temp = TemporaryPathFor(file).string();
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   if (fd < 0) return Fail(error, "cannot create " + temp);
   // The umask may have narrowed the mode; set exactly what was asked.

@@ -16,6 +16,7 @@
 #include "engine/core/ref.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/platform.h"
+#include "engine/storage/atomic_file.h"
 #include "engine/ui/image.h"
 #include "service/media/media_cache_names.h"
 #include "service/net/cache_file.h"
@@ -145,7 +146,7 @@ bool ImageUtils::SaveImageToCache(const engine::Sprite& texture, const std::stri
   }
   if (!pixels || !DirectoryUtils::EnsureDirectoryExists(cachePath)) return false;
   // PNG into a temporary file beside the target, then one rename: never a half file.
-  const std::string temporary = cachePath + ".tmp" + std::to_string(SDL_GetTicks64());
+  const std::string temporary = engine::TemporaryPathFor(cachePath).string();
   if (IMG_SavePNG(pixels, temporary.c_str()) != 0) {
     LogManager::LogError(std::string("Failed to cache image: ") + IMG_GetError());
     std::remove(temporary.c_str());

@@ -3,18 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "engine/storage/atomic_file.h"
+
 namespace Tools {
 namespace {
-
-std::string TemporaryNameFor(const std::filesystem::path& path) {
-  static std::atomic<unsigned> counter{0};
-  return path.string() + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-}
 
 bool Fail(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + std::strerror(errno);
@@ -25,7 +21,7 @@ bool Fail(std::string* error, const std::string& what) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes,
                          std::string* error) {
-  const std::string temporary = TemporaryNameFor(path);
+  const std::string temporary = engine::TemporaryPathFor(path).string();
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return Fail(error, "cannot create " + temporary);
   const auto* data = reinterpret_cast<const char*>(bytes.data());

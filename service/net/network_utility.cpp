@@ -110,6 +110,7 @@ void NetworkUtility::StartRequest(engine::Component* host, RequestSpec spec,
     if (onUnsupported) onUnsupported("Unsupported HTTP method: " + spec.method);
     return;
   }
+  request->timeout = RequestTimeLimit;
   if (spec.isAddCommonParameters) AddCommonHeaders(*request);
   for (const auto& [name, value] : spec.headers) request->SetRequestHeader(name, value);
   if (!host) {

@@ -3,6 +3,7 @@
 // body, common headers with the sign-in token), runs it as a routine on a host
 // component, decodes the reply and sorts it into success, error text or token expiry.
 // Callbacks run on the main thread in a later frame, never after the host is gone.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,6 +39,10 @@ class NetworkUtility {
  public:
   static constexpr const char* kCacheFolderName = "HttpCache";
   static constexpr int DefaultCacheExpirationTime = 86400;  // one day
+
+  // Whole-transfer limit of every call; 0 leaves only the engine's connect and
+  // no-progress limits. Tests shorten it to drive a stalled service quickly.
+  static inline std::chrono::milliseconds RequestTimeLimit{0};
 
   // The persistent data folder joined with "HttpCache".
   static std::string CacheDirectory();

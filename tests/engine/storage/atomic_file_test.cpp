@@ -1,0 +1,60 @@
+// The temporary files of whole-file writes: what counts as one, and the sweep of those
+// that writes killed before their rename left behind.
+#include "engine/storage/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/engine/storage/test_support.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LeftoverTemporaryFiles, OnlyNamesOfUnfinishedWritesAreSwept) {
+  testing_support::TempDir dir;
+  const fs::path& folder = dir.path();
+  fs::create_directories(folder / "sub");
+  const fs::path made = TemporaryPathFor(folder / "a.mp3");
+  struct Case {
+    std::string name;
+    bool leftover;
+  };
+  const Case cases[] = {
+      {made.filename().string(), true},
+      {"0f3a.tmp-123-ab12", true},
+      {"0f3a", false},      // a reply cache entry
+      {"0f3a.mp3", false},  // an audio cache entry
+      {"0f3a.tmp", false},  // an address that ends so
+      {"0f3a.tmp-123-", false},
+      {"0f3a.tmp-12x-ab", false},
+      {".tmp-123-ab", false},  // no target name
+      {"settings.db-wal", false},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(folder / c.name) << "x";
+    EXPECT_EQ(IsLeftoverTemporaryFile(folder / c.name), c.leftover) << c.name;
+  }
+  std::ofstream(folder / "sub" / "b.tmp-1-a") << "x";
+  EXPECT_EQ(RemoveLeftoverTemporaryFiles(folder), 2);
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(folder / c.name), !c.leftover) << c.name;
+  EXPECT_TRUE(fs::exists(folder / "sub" / "b.tmp-1-a")) << "only the folder itself";
+  EXPECT_EQ(RemoveLeftoverTemporaryFiles(folder / "missing"), 0);
+}
+
+TEST(LeftoverTemporaryFiles, AFinishedWriteLeavesNone) {
+  testing_support::TempDir dir;
+  ASSERT_TRUE(WriteFileAtomically(dir.path() / "a.json", "{}"));
+  ASSERT_TRUE(WriteFileAtomically(dir.path() / "a.json", "{\"b\":1}"));
+  EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path()), 0);
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(dir.path() / "a.json", bytes));
+  EXPECT_EQ(bytes, "{\"b\":1}");
+}
+
+}  // namespace
+}  // namespace engine
