@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "engine/ui/gallery_scene.h"
+#include "games/card/scene/word_quimble_scene.h"
 #include "games/pairs/word_clision_game_scene.h"
 #include "games/sentence_ball/sentence_ball_scene.h"
 #include "games/snake/word_snake_scene.h"
@@ -15,7 +16,6 @@
 #include "scenes/web_view/web_view_scene.h"
 #include "shell/login/login_scene.h"
 #include "shell/startup/splash_scene.h"
-#include "games/card/scene/word_quimble_scene.h"
 
 namespace wordtrail {
 
