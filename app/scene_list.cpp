@@ -2,6 +2,7 @@
 
 #include "engine/ui/gallery_scene.h"
 #include "games/card/scene/word_quimble_scene.h"
+#include "games/fishing/word_fishing_scene.h"
 #include "games/pairs/word_clision_game_scene.h"
 #include "games/sentence_ball/sentence_ball_scene.h"
 #include "games/snake/word_snake_scene.h"
@@ -36,6 +37,7 @@ void RegisterScenes() {
   ScenesScripts::SettingScene::RegisterSettingScene();
   ScenesScripts::LogOffScene::RegisterLogOffScene();
   ScenesScripts::WordQuimbleScene::RegisterWordQuimbleScene();
+  ScenesScripts::WordFishingScene::RegisterWordFishingScene();
   ScenesScripts::SentenceBallScene::RegisterSentenceBallScene();
 }
 

@@ -23,9 +23,11 @@ namespace {
 constexpr engine::Color kNameColor = engine::Color::FromBytes(78, 52, 46);
 constexpr engine::Color kCountColor = engine::Color::FromBytes(230, 81, 0);
 constexpr engine::Color kHeaderColor = engine::Color::FromBytes(121, 85, 72);
+// Above the table's cards, below the instructions and dialogs.
+constexpr int kPauseCanvasOrder = 300;
 
 ProgressBarController* BuildCountdownBar(GameObject* panel) {
-  GameObject* bar = Anchored("progressBar", panel, {0, 0}, {1, 0}, {28, 10}, {-28, 38});
+  GameObject* bar = Anchored("progressBar", panel, {0, 0}, {1, 0}, {180, 14}, {-24, 40});
   auto* slider = bar->AddComponent<engine::Slider>();
   slider->SetInteractable(false);
   slider->transition = engine::Selectable::Transition::None;
@@ -40,15 +42,16 @@ ProgressBarController* BuildCountdownBar(GameObject* panel) {
 
 }  // namespace
 
-GameObject* CreateSeatPanelObject(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 position) {
-  GameObject* panel = Sized(name, parent, anchor, position, kSeatPanelSize);
+GameObject* CreateSeatPanelObject(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 position,
+                                  Vec2 size) {
+  GameObject* panel = Sized(name, parent, anchor, position, size);
   AddImage(panel, "Images/Table/seat_bg", true)->SetRaycastTarget(false);
   return panel;
 }
 
 void BuildSeatPanelParts(GameObject* panel, TableSeatPanelScript* script, const TableSeatPanelOptions& options) {
   // The avatar sits on the left; the flights of the seat's cards start and end there.
-  GameObject* head = Sized("headPanel", panel, {0, 0.5f}, {92, 14}, {134, 134});
+  GameObject* head = Sized("headPanel", panel, {0, 0.5f}, {92, 0}, {134, 134});
   GameObject* headImage = Sized("headImage", head, {0.5f, 0.5f}, {0, 0}, {112, 112});
   script->headImage = AddImage(headImage, TableSeatPanelScript::DefaultAvatarPath);
   script->headImage->SetRaycastTarget(false);
@@ -63,31 +66,32 @@ void BuildSeatPanelParts(GameObject* panel, TableSeatPanelScript* script, const 
   AddImage(seatNum, "Images/Table/seat_num_bg")->SetRaycastTarget(false);
   script->seatNumText = Label(seatNum, "seatNumText", "", 36, engine::Color::white(), TextAnchor::MiddleCenter, true);
 
-  GameObject* name = Anchored("playerNameText", panel, {0, 0.5f}, {1, 1}, {176, 0}, {-22, -16});
-  script->playerNameText = AddText(name, kTableDefaultNickName, 44, kNameColor, TextAnchor::MiddleLeft, true);
-  script->playerNameText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+  GameObject* name = Anchored("playerNameText", panel, {0, 1}, {1, 1}, {172, -78}, {-18, -12});
+  script->playerNameText = AddText(name, kTableDefaultNickName, 40, kNameColor, TextAnchor::MiddleLeft, true);
 
-  GameObject* icon = Sized(options.countImageName, panel, {0, 0.5f}, {210, -22}, {64, 64});
+  GameObject* icon = Sized(options.countImageName, panel, {0, 0}, {206, 72}, {56, 56});
   AddImage(icon, options.countIcon)->SetRaycastTarget(false);
   script->countImageRectTransform = icon->rectTransform();
-  GameObject* count = Anchored(options.countTextName, panel, {0, 0}, {1, 0.5f}, {252, 40}, {-22, 4});
+  GameObject* count = Anchored(options.countTextName, panel, {0, 0}, {1, 0}, {242, 44}, {-18, 100});
   script->countText = AddText(count, "0", 54, kCountColor, TextAnchor::MiddleLeft, true);
 
   BuildCountdownBar(panel);
 }
 
-TableTopPanelController* BuildTableTopBar(const GameFrame& frame, const TableTopBarOptions& options) {
-  GameObject* pauseObj = Sized("pauseButton", frame.topPanel, {0, 0.5f}, {50 + kTopButtonSize + 40 + 115, 0},
-                               {230, 124});
-  auto* top = pauseObj->AddComponent<TableTopPanelController>();
+GameObject* CreatePauseButtonObject(const GameFrame& frame) {
+  return Sized("pauseButton", frame.topPanel, {0, 0.5f}, {50 + kTopButtonSize + 30 + 105, 0}, {210, 120});
+}
+
+void BuildTableTopBarParts(const GameFrame& frame, GameObject* pauseObj, TableTopPanelController* top,
+                           const TableTopBarOptions& options) {
   top->pauseButton = MakeButton(pauseObj, "Images/Table/pause_button", true);
-  GameObject* image = Sized("pauseContinueImage", pauseObj, {0, 0.5f}, {58, 4}, {64, 64});
+  GameObject* image = Sized("pauseContinueImage", pauseObj, {0, 0.5f}, {52, 4}, {60, 60});
   top->pauseSprite = engine::Resources::LoadSprite("Images/Table/pause");
   top->continueSprite = engine::Resources::LoadSprite("Images/Table/continue");
   top->pauseContinueImage = AddImage(image, "Images/Table/pause");
   top->pauseContinueImage->SetRaycastTarget(false);
-  engine::Text* caption = AddText(Anchored("pauseButtonText", pauseObj, {0, 0}, {1, 1}, {92, 8}, {-16, 0}),
-                                  TableTopPanelController::RunningCaption, 50, engine::Color::white(),
+  engine::Text* caption = AddText(Anchored("pauseButtonText", pauseObj, {0, 0}, {1, 1}, {84, 8}, {-12, 0}),
+                                  TableTopPanelController::RunningCaption, 48, engine::Color::white(),
                                   TextAnchor::MiddleCenter, true);
   caption->SetOutlineColor(engine::Color::FromBytes(21, 101, 192));
   caption->SetOutlineWidth(3);
@@ -98,21 +102,27 @@ TableTopPanelController* BuildTableTopBar(const GameFrame& frame, const TableTop
   top->pausedCaption = options.pausedCaption;
   top->instructionsText = options.instructionsText;
 
-  // Over the whole table, below the top bar: it swallows taps while the game is paused.
-  GameObject* mask = Filling("pausePanel", frame.content);
+  // Over the whole table (its cards draw on canvases of their own), below the top bar:
+  // it swallows taps while the game is paused.
+  GameObject* canvas = DialogLook::CreateCanvas("TablePauseCanvas", kPauseCanvasOrder);
+  GameObject* mask = Anchored("pausePanel", canvas, {0, 0}, {1, 1}, {0, 0}, {0, -kTopPanelHeight});
   AddImage(mask, "Images/Table/pause_mask");
   GameObject* board = Sized("pauseBoard", mask, {0.5f, 0.5f}, {0, 0}, {640, 200});
   AddImage(board, "Images/Table/seat_bg", true)->SetRaycastTarget(false);
   Label(board, "pauseText", "游戏已暂停", 72, kNameColor, TextAnchor::MiddleCenter, true);
   mask->SetActive(false);
   top->pausePanel = mask;
-  return top;
 }
 
-TableResultDialogController* BuildTableResultDialog(const TableResultDialogOptions& options) {
+GameObject* CreateTableResultDialogRoot() {
+  GameObject* canvas = DialogLook::CreateCanvas("TableResultDialog", DialogLook::kDialogCanvasOrder - 10);
+  return Filling("gameOverDialogController", canvas);
+}
+
+void BuildTableResultDialogParts(GameObject* root, TableResultDialogController* dialog,
+                                 const TableResultDialogOptions& options,
+                                 const std::function<TableResultRowController*(GameObject*)>& addRow) {
   using namespace DialogLook;
-  GameObject* canvas = CreateCanvas("TableResultDialog", kDialogCanvasOrder - 10);
-  GameObject* root = Filling("gameOverDialogController", canvas);
   GameObject* panel = Filling("gameOverResult", root);
   CreateBackdrop("backdrop", panel);
   GameObject* card = CreateCard("gameOverCard", panel, {1360, 1000});
@@ -127,26 +137,27 @@ TableResultDialogController* BuildTableResultDialog(const TableResultDialogOptio
   GameObject* rows = Sized("gameResultPanel", card, {0.5f, 0.5f}, {0, -20}, {1220, 520});
   for (int k = 0; k < kTableSeatCount; ++k) {
     GameObject* row = Sized("resultItem", rows, {0.5f, 1}, {0, -65 - k * 130.f}, {1220, 116});
-    AddImage(row, "Images/Table/result_row", true)->SetRaycastTarget(false);
-    auto* item = row->AddComponent<TableResultRowController>();
+    engine::Image* background = AddImage(row, "Images/Table/result_row", true);
+    background->SetRaycastTarget(false);
+    TableResultRowController* item = addRow(row);
+    item->rowImage = background;
+    item->normalRowSprite = engine::Resources::LoadSprite("Images/Table/result_row");
+    item->selfRowSprite = engine::Resources::LoadSprite("Images/Table/result_row_self");
     item->rankText = CreateLabel("rankText", row, "", 56, {200, 100}, {columns[0], 0}, kCountColor, true);
     item->nickNameText = CreateLabel("nickNameText", row, "", 48, {420, 100}, {columns[1], 0}, kNameColor, true);
     item->countText =
         CreateLabel(options.countTextName, row, "", 54, {220, 100}, {columns[2], 0}, kCountColor, true);
-    GameObject* gem = CreatePicture("rewardCoinImage", row, "gem", {70, 70}, {columns[3] - 60, 0});
-    (void)gem;
+    CreatePicture("rewardCoinImage", row, "gem", {70, 70}, {columns[3] - 60, 0});
     item->rewardCoinText = CreateLabel("rewardCoinText", row, "", 54, {160, 100}, {columns[3] + 40, 0},
                                        kCountColor, true);
   }
 
-  auto* dialog = root->AddComponent<TableResultDialogController>();
   dialog->gameOverResult = panel;
   dialog->gameResultPanel = rows;
   dialog->reStartButton =
       CreateCaptionButton("reStartButton", card, ButtonColour::Orange, "reStartText", "再玩一次", {400, 140}, {-240, -400});
   dialog->reBackButton =
       CreateCaptionButton("reBackButton", card, ButtonColour::Blue, "reBackText", "返回", {400, 140}, {240, -400});
-  return dialog;
 }
 
 }  // namespace ScenesScripts::Public

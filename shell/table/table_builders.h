@@ -5,8 +5,9 @@
 // reference screen; the game places the panels and adds its own cards.
 //
 //   auto* seat = BuildSeatPanel<MySeatScript>(seats, "playerHeadName0", {0, 0}, {260, 120}, {.countTextName = …});
-//   TableTopPanelController* top = BuildTableTopBar(frame, {.pausedCaption = "播放"});
-//   BuildTableResultDialog({.countColumnTitle = "金币", .countTextName = "scoreText"});
+//   auto* top = BuildTableTopBar<MyTopPanel>(frame, {.pausedCaption = "播放"});
+//   BuildTableResultDialog<MyDialog, MyRow>({.countColumnTitle = "金币", .countTextName = "scoreText"});
+#include <functional>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -18,26 +19,25 @@
 
 namespace ScenesScripts::Public {
 
-inline constexpr engine::Vec2 kSeatPanelSize{470, 176};
-
 struct TableSeatPanelOptions {
+  engine::Vec2 size{470, 176};
   std::string countTextName = "countText";
   std::string countImageName = "countImage";
   std::string countIcon = "Images/Table/coin";
 };
 
-// The panel object of `kSeatPanelSize`, centred `position` from `anchor` of the parent.
+// The panel object of `size`, centred `position` from `anchor` of the parent.
 engine::GameObject* CreateSeatPanelObject(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
-                                          engine::Vec2 position);
-// Avatar in its frame with the seat number, name, count icon and count, the countdown bar
-// along the bottom edge (a ProgressBarController), all wired into `script`.
+                                          engine::Vec2 position, engine::Vec2 size);
+// Avatar in its frame with the seat number on the left; name, count icon and count, and
+// the countdown bar (a ProgressBarController) beside it, all wired into `script`.
 void BuildSeatPanelParts(engine::GameObject* panel, TableSeatPanelScript* script,
                          const TableSeatPanelOptions& options);
 
 template <class SeatScript>
 SeatScript* BuildSeatPanel(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
                            engine::Vec2 position, const TableSeatPanelOptions& options) {
-  engine::GameObject* panel = CreateSeatPanelObject(parent, name, anchor, position);
+  engine::GameObject* panel = CreateSeatPanelObject(parent, name, anchor, position, options.size);
   auto* script = panel->AddComponent<SeatScript>();
   BuildSeatPanelParts(panel, script, options);
   return script;
@@ -48,9 +48,21 @@ struct TableTopBarOptions {
   std::string instructionsText;
 };
 
-// The pause button next to the frame's back button, the pause panel over the content
-// area, and the controller that wires back, pause and instructions.
-TableTopPanelController* BuildTableTopBar(const GameFrame& frame, const TableTopBarOptions& options);
+// The pause button ("pauseButton") next to the frame's back button; the controller
+// goes on it.
+engine::GameObject* CreatePauseButtonObject(const GameFrame& frame);
+// The pause button's picture and caption, the pause panel over the content area, and
+// the wiring of back, pause and instructions into `top`.
+void BuildTableTopBarParts(const GameFrame& frame, engine::GameObject* pauseObj, TableTopPanelController* top,
+                           const TableTopBarOptions& options);
+
+template <class TopPanel = TableTopPanelController>
+TopPanel* BuildTableTopBar(const GameFrame& frame, const TableTopBarOptions& options) {
+  engine::GameObject* pauseObj = CreatePauseButtonObject(frame);
+  auto* top = pauseObj->AddComponent<TopPanel>();
+  BuildTableTopBarParts(frame, pauseObj, top, options);
+  return top;
+}
 
 struct TableResultDialogOptions {
   std::string title = "游戏结束";
@@ -58,7 +70,20 @@ struct TableResultDialogOptions {
   std::string countTextName = "countText";
 };
 
-// Its own canvas above the table; rows for four seats under "gameResultPanel".
-TableResultDialogController* BuildTableResultDialog(const TableResultDialogOptions& options);
+// The dialog's canvas above the table and the object its controller goes on.
+engine::GameObject* CreateTableResultDialogRoot();
+// The panel (hidden), title, column heads, four rows under "gameResultPanel" made by
+// `addRow`, and the restart and back buttons, wired into `dialog`.
+void BuildTableResultDialogParts(engine::GameObject* root, TableResultDialogController* dialog,
+                                 const TableResultDialogOptions& options,
+                                 const std::function<TableResultRowController*(engine::GameObject*)>& addRow);
+
+template <class Dialog = TableResultDialogController, class Row = TableResultRowController>
+Dialog* BuildTableResultDialog(const TableResultDialogOptions& options) {
+  engine::GameObject* root = CreateTableResultDialogRoot();
+  auto* dialog = root->AddComponent<Dialog>();
+  BuildTableResultDialogParts(root, dialog, options, [](engine::GameObject* row) { return row->AddComponent<Row>(); });
+  return dialog;
+}
 
 }  // namespace ScenesScripts::Public

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/motion/delay_utils.h"
@@ -16,6 +17,7 @@ void TableResultRowController::SetData(const TableResultRow& row) {
   if (nickNameText) nickNameText->SetText(row.isHumanSelf ? row.nickName + SelfSuffix : row.nickName);
   if (countText) countText->SetText(std::to_string(row.count));
   if (rewardCoinText) rewardCoinText->SetText(std::to_string(row.gems));
+  if (rowImage) rowImage->SetSprite(row.isHumanSelf ? selfRowSprite : normalRowSprite);
 }
 
 void TableResultDialogController::Awake() {

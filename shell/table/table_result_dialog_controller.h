@@ -8,9 +8,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/resources/sprite.h"
 
 namespace engine {
 class Button;
+class Image;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -32,6 +34,10 @@ class TableResultRowController : public engine::Component {
   engine::Ref<engine::Text> nickNameText;
   engine::Ref<engine::Text> countText;  // named after the game's count ("scoreText", "remainingCardText")
   engine::Ref<engine::Text> rewardCoinText;
+  // The row's background: the user's own row stands out.
+  engine::Ref<engine::Image> rowImage;
+  engine::Sprite normalRowSprite;
+  engine::Sprite selfRowSprite;
 
   void SetData(const TableResultRow& row);
 };
