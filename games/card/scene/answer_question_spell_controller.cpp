@@ -43,10 +43,8 @@ void AnswerQuestionSpellController::SetWordData(const ScenesScripts::Public::Wor
 
 bool AnswerQuestionSpellController::CheckAndShowNewUI() {
   judged_ = true;
-  if (spellingRowView) {
-    spellingRowView->LockTiles();
-    if (spellingRowView->deleteButton) spellingRowView->deleteButton->gameObject()->SetActive(false);
-  }
+  // The tiles go with the option panel, so the verdict stands.
+  if (spellingRowView && spellingRowView->deleteButton) spellingRowView->deleteButton->gameObject()->SetActive(false);
   if (optionPanelObject) optionPanelObject->SetActive(false);
   if (rightWordPanelObject) rightWordPanelObject->SetActive(true);
   const bool right = spellingRowView && spellingRowView->row().IsRight();

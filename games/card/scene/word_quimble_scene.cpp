@@ -26,6 +26,7 @@
 #include "shell/pool/object_pool_tag.h"
 #include "shell/scene/scene_loading.h"
 #include "shell/spelling/spelling_row_view.h"
+#include "shell/spelling/spelling_tile_line_script.h"
 #include "shell/spelling/spelling_widgets.h"
 #include "shell/table/table_builders.h"
 #include "shell/table/table_progress_bars_controller.h"
@@ -223,15 +224,19 @@ void BuildSpellDialog() {
   dialog->meaningText = Look::CreateLabel("meaningText", card, "", 60, {1320, 100}, {0, 310}, Look::kTextColor, true);
 
   auto* row = card->AddComponent<ScenesScripts::Public::SpellingRowView>();
-  row->wordText = ScenesScripts::Public::CreateSpellingWordText(
-      Centred("wordTextArea", card, {0, 175}, {1100, 130}), "wordText", 96, Look::kTextColor);
+  row->wordText = Label(Centred("wordTextArea", card, {0, 175}, {1100, 130}), "wordText", "", 96, Look::kTextColor,
+                        TextAnchor::MiddleCenter, true);
   row->deleteButton = ScenesScripts::Public::CreateSpellingDeleteButton("deleteButton", card, {0.5f, 0.5f}, {620, 175}, 110);
 
   GameObject* options = Anchored("optionPanelObject", card, {0, 0}, {1, 1}, {40, 40}, {-40, -400});
-  row->lines.emplace_back(ScenesScripts::Public::CreateSpellingTileLine(
-      "choiceLetterLinePanelScript1", options, Tools::ObjectPoolTag::WordQuimbleLetterPanel, 0, 124));
-  row->lines.emplace_back(ScenesScripts::Public::CreateSpellingTileLine(
-      "choiceLetterLinePanelScript2", options, Tools::ObjectPoolTag::WordQuimbleLetterPanel, 144, 124));
+  for (int k = 0; k < 2; ++k) {
+    const float top = 144.f * static_cast<float>(k);
+    GameObject* obj = Anchored("choiceLetterLinePanelScript" + std::to_string(k + 1), options, {0, 1}, {1, 1},
+                               {0, -top - 124}, {0, -top});
+    auto* line = obj->AddComponent<ScenesScripts::Public::SpellingTileLineScript>();
+    ScenesScripts::Public::ConfigureSpellingTileLine(obj, line, Tools::ObjectPoolTag::WordQuimbleLetterPanel);
+    row->lines.emplace_back(line);
+  }
   GameObject* confirm = Sized("confirmHolder", options, {0.5f, 0}, {0, 90}, {320, 120});
   dialog->confirmButton = Look::CreateCaptionButton("confirmButton", confirm, Look::ButtonColour::Green, "confirmText",
                                                     "确定", {320, 120}, {0, 0});
