@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "engine/ui/gallery_scene.h"
+#include "games/card/scene/word_quimble_scene.h"
 #include "games/fishing/word_fishing_scene.h"
 #include "games/pairs/word_clision_game_scene.h"
 #include "games/sentence_ball/sentence_ball_scene.h"
@@ -35,6 +36,7 @@ void RegisterScenes() {
   ScenesScripts::SplashScene::RegisterSplashScene();
   ScenesScripts::SettingScene::RegisterSettingScene();
   ScenesScripts::LogOffScene::RegisterLogOffScene();
+  ScenesScripts::WordQuimbleScene::RegisterWordQuimbleScene();
   ScenesScripts::WordFishingScene::RegisterWordFishingScene();
   ScenesScripts::SentenceBallScene::RegisterSentenceBallScene();
 }

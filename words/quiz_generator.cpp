@@ -42,10 +42,14 @@ Quiz GenerateQuiz(const WordDataList& wordList, QuestionType type, OptionText op
   const int correct = Draw(generator, 0, static_cast<int>(pool.size()) - 1);
   quiz.correctWord = pool[correct];
   pool.erase(pool.begin() + correct);
+  // Words that read the same as the answer or an earlier option (two words with one
+  // meaning) would show two identical options, so they are passed over.
+  std::unordered_set<std::string> shown = {option(*quiz.correctWord)};
   while (!pool.empty() && quiz.options.size() < 3) {
     const int pick = Draw(generator, 0, static_cast<int>(pool.size()) - 1);
-    quiz.options.push_back(option(*pool[pick]));
+    std::string text = option(*pool[pick]);
     pool.erase(pool.begin() + pick);
+    if (shown.insert(text).second) quiz.options.push_back(std::move(text));
   }
   quiz.options.resize(3);
   quiz.options.push_back(option(*quiz.correctWord));

@@ -10,7 +10,7 @@ namespace Tools {
 
 struct Quiz {
   std::string questionText;
-  std::vector<std::string> options;  // always four
+  std::vector<std::string> options;  // always four; "" pads a level with too few different words
   int correctIndex = 0;              // into options
   ScenesScripts::Public::WordDataPtr correctWord;
   QuestionType questionType = QuestionType::EnglishToChineseType;
