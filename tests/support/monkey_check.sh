@@ -2,8 +2,9 @@
 # Random play against a content service of its own, then a look for the sign-in token:
 #   monkey_check.sh CONTENT_BINARY APP_BINARY WORK_DIR EVENTS SEED
 # Fails when the monkey fails, when it never signed in, or when any token the service
-# handed out appears in the app's output, its debug log or a plain (not owner-only)
-# file of its data folder. The service keeps only token hashes, so every run of 32+
+# handed out appears in the app's output, its debug log or any file of its data folder
+# but the secret store's own (secrets.json, the owner-only fallback where no Secret
+# Service answers). The service keeps only token hashes, so every run of 32+
 # hex digits found there is hashed and compared.
 set -euo pipefail
 content="$1"
@@ -39,7 +40,7 @@ if [ ${#hashes[@]} -eq 0 ]; then
   exit 1
 fi
 
-mapfile -t files < <(find "$data" -type f -perm -o+r)
+mapfile -t files < <(find "$data" -type f ! -name secrets.json)
 leaks=0
 while read -r run; do
   for ((i = 0; i + 32 <= ${#run}; i++)); do
@@ -54,4 +55,4 @@ while read -r run; do
   done
 done < <(grep -ohaE '[0-9a-f]{32,}' "$out" "$log" "${files[@]}" | sort -u)
 [ "$leaks" -eq 0 ] || exit 1
-echo "monkey_check: ${#hashes[@]} sign-in tokens, none in the output, the debug log or ${#files[@]} plain data files"
+echo "monkey_check: ${#hashes[@]} sign-in tokens, none in the output, the debug log or ${#files[@]} other data files"
