@@ -17,7 +17,7 @@
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
 #include "tests/client/screenshot_folder.h"
-#include "tests/quiz/quiz_service_fixture.h"
+#include "tests/support/level_service_fixture.h"
 
 namespace fishing_test {
 
@@ -28,16 +28,16 @@ using ScenesScripts::WordFishingScene::Manager::WordFishingDataManager;
 using ScenesScripts::WordFishingScene::Manager::WordFishingPlayCardManager;
 using ToolsProject::SceneData;
 
-class FishingServiceTest : public quiz_test::QuizServiceTest {
+class FishingServiceTest : public test_support::LevelServiceTest {
  protected:
   void SetUp() override {
-    QuizServiceTest::SetUp();
+    LevelServiceTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ScenesScripts::WordFishingScene::RegisterWordFishingScene();
   }
   void TearDown() override {
     engine::Time::timeScale = 1;
-    QuizServiceTest::TearDown();
+    LevelServiceTest::TearDown();
   }
 
   void Open(bool autoPlay, bool instructionsSeen = true) {

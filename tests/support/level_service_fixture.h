@@ -1,7 +1,7 @@
 #pragma once
-// The quiz scenes against the real content service (a child process on a free port):
-// a signed-in user with the first sample textbook, its first level opened the way the
-// level map opens it, and the game chosen the way the game menu chooses it.
+// The quiz and game scenes against the real content service (a child process on a free
+// port): a signed-in user with the first sample textbook, its first level opened the way
+// the level map opens it, and the game chosen the way the game menu chooses it.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <filesystem>
@@ -28,22 +28,21 @@
 #include "tests/client/client_test_support.h"
 #include "tests/support/content_service_process.h"
 
-namespace quiz_test {
+namespace test_support {
 
-using test_support::kSmsCode;
 inline constexpr const char* kPhone = "13800138000";
 inline constexpr const char* kBookId = "111";
 
 // The sample pictures and audio too, when this build has made them.
-struct ContentServiceProcess : test_support::ContentServiceProcess {
-  ContentServiceProcess() : test_support::ContentServiceProcess(SampleMediaArgs()) {}
+struct SampleMediaContentService : ContentServiceProcess {
+  SampleMediaContentService() : ContentServiceProcess(SampleMediaArgs()) {}
 };
 
 struct Host : engine::Component {};
 
 inline void BuildEmptyScene() { engine::GameObject::CreateUI("Canvas"); }
 
-class QuizServiceTest : public ::testing::Test {
+class LevelServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (service.url().empty()) GTEST_SKIP() << "wordtrail-content is not built in this tree";
@@ -152,8 +151,8 @@ class QuizServiceTest : public ::testing::Test {
     return options;
   }
   engine::testing::HeadlessDriver driver{Options()};
-  ContentServiceProcess service;
+  SampleMediaContentService service;
   Host* host = nullptr;
 };
 
-}  // namespace quiz_test
+}  // namespace test_support

@@ -17,13 +17,13 @@
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
 #include "tests/client/screenshot_folder.h"
-#include "tests/pairs/pairs_play.h"
-#include "tests/quiz/quiz_service_fixture.h"
+#include "tests/games/pairs/pairs_play.h"
+#include "tests/support/level_service_fixture.h"
 #include "words/list_utils.h"
 
 namespace {
 
-class PairsScreenshotsTest : public quiz_test::QuizServiceTest {
+class PairsScreenshotsTest : public test_support::LevelServiceTest {
  protected:
   void Shot(const std::string& name) {
     Save("pairs_" + name + "_" + std::to_string(engine::Screen::width) + "x" + std::to_string(engine::Screen::height) +
