@@ -17,7 +17,6 @@
 #include "service/calls/change_book_service.h"
 #include "service/calls/get_games_service.h"
 #include "service/calls/load_level_data_service.h"
-#include "service/calls/login_service.h"
 #include "service/calls/user_current_level_list_service.h"
 #include "service/net/url_config.h"
 #include "shell/analytics/analytics_utils.h"
@@ -27,6 +26,7 @@
 #include "shell/startup/persistent_objects.h"
 #include "tests/client/client_test_support.h"
 #include "tests/support/content_service_process.h"
+#include "tests/support/sign_in.h"
 
 namespace test_support {
 
@@ -77,14 +77,8 @@ class LevelServiceTest : public ::testing::Test {
   void OpenFirstLevel() {
     using namespace ScenesScripts::PublicServer;
     using ToolsProject::SceneData;
-    bool sent = false;
-    LoginService::SendSmsCode(host, kPhone, 1, [&] { sent = true; });
-    ASSERT_TRUE(Until([&] { return sent; })) << LastToast();
-    std::string token;
-    LoginService::GetLoginRequestData(host, kPhone, kSmsCode, [&](auto reply) {
-      if (reply && reply->data) token = reply->data->token;
-    });
-    ASSERT_TRUE(Until([&] { return !token.empty(); })) << LastToast();
+    const std::string token = SignIn(driver, host, kPhone);
+    ASSERT_FALSE(token.empty()) << LastToast();
     data.SetToken(token);
     bool changed = false;
     ChangeBookService::ChangeBookData(host, kBookId, [&](auto) { changed = true; });
