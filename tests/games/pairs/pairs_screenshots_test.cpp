@@ -16,7 +16,7 @@
 #include "shell/dialogs/show_win_dialog_manager.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
-#include "tests/client/screenshot_folder.h"
+#include "tests/client/review_shapes.h"
 #include "tests/games/pairs/pairs_play.h"
 #include "tests/support/level_service_fixture.h"
 #include "words/list_utils.h"
@@ -41,7 +41,7 @@ TEST_F(PairsScreenshotsTest, BoardOnFourScreenShapes) {
   ChooseGame(ToolsProject::GameCodeEnum::dcddp);
   using ScenesScripts::WordClisionGameScene::Controllers::GameTipsBgController;
   pairs_test::BoardPlayer player(driver);
-  for (auto [width, height] : {std::pair{1266, 585}, {2532, 1170}, {1920, 1080}, {2048, 1536}}) {
+  for (auto [width, height] : client_test::kReviewShapes) {
     engine::Screen::width = width;
     engine::Screen::height = height;
     Tools::ListUtils::random.seed(pairs_test::kRearrangingSeed);
