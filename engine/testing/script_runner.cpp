@@ -159,13 +159,13 @@ class Runner {
       return true;
     }
     if (c.name == "tap") {
-      GameObject* obj;
+      GameObject* obj = nullptr;
       if (!Target(a[0], obj)) return false;
       d_.Tap(obj);
       return true;
     }
     if (c.name == "type") {
-      GameObject* obj;
+      GameObject* obj = nullptr;
       if (!Target(a[0], obj)) return false;
       if (!d_.TypeText(obj, a[1].text))
         return Fail("a text field on " + a[0].text + " that takes focus when tapped",
@@ -181,8 +181,8 @@ class Runner {
       return true;
     }
     if (c.name == "drag") {
-      GameObject* obj;
-      double dx, dy;
+      GameObject* obj = nullptr;
+      double dx = 0, dy = 0;
       if (!Number(a[1], dx) || !Number(a[2], dy) || !Target(a[0], obj)) return false;
       d_.Drag(obj, {static_cast<float>(dx), static_cast<float>(dy)});
       return true;
@@ -216,7 +216,7 @@ class Runner {
       return Fail(a[0].text + " hidden or absent", "it is visible");
     }
     if (c.name == "wait-scene") {
-      double t;
+      double t = 0;
       if (!Number(a[1], t)) return false;
       const std::string& want = a[0].text;
       if (d_.RunUntil([&] { return SceneManager::GetActiveSceneName() == want; }, t)) return true;
@@ -226,7 +226,7 @@ class Runner {
                   "active scene " + (active.empty() ? "(none)" : active));
     }
     if (c.name == "wait-text") {
-      double t;
+      double t = 0;
       if (!Number(a[1], t)) return false;
       if (d_.RunUntil([&] { return HasText(a[0].text); }, t)) return true;
       if (d_.gaveUp()) return GaveUp("a visible text containing " + Quote(a[0].text));
