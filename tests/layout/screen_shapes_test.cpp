@@ -30,6 +30,7 @@
 #include "games/card/scene/play_card_item_script.h"
 #include "games/card/scene/play_card_manager.h"
 #include "games/fishing/word_fishing_data_manager.h"
+#include "games/pairs/controllers/word_card_group_data_controller.h"
 #include "games/fishing/word_fishing_play_card_item_script.h"
 #include "games/fishing/word_fishing_player_hand_controller.h"
 #include "games/fishing/word_fishing_player_hand_data.h"
@@ -248,6 +249,21 @@ const Enter kFishingTable = [](ScreenShapesTest& t) {
   }, 10);
 };
 
+// The pair board just after two cards that do not match were tapped: its toast is up.
+const Enter kPairsMismatch = And(Game(GameCodeEnum::dcddp, "WordClisionGameScene"), [](ScreenShapesTest& t) {
+  auto* cards = ScenesScripts::WordClisionGameScene::Controllers::WordCardGroupDataController::Instance;
+  ASSERT_TRUE(cards);
+  const auto tops = cards->board->TopCards();
+  for (std::size_t i = 0; i < tops.size(); ++i)
+    for (std::size_t j = i + 1; j < tops.size(); ++j)
+      if (!cards->board->At(tops[i])->isCanMatch(*cards->board->At(tops[j]))) {
+        t.TapObject(cards->CardAt(tops[i])->gameObject());
+        t.TapObject(cards->CardAt(tops[j])->gameObject());
+        return;
+      }
+  FAIL() << "every card in view matches every other";
+});
+
 ScenesScripts::Public::ShowDialogManager& Dialog() { return *ScenesScripts::Public::ShowDialogManager::Instance; }
 
 const Enter kBrowser = Game(GameCodeEnum::dcll, "WordScanScene");
@@ -340,6 +356,7 @@ const ScreenState kScreens[] = {
     {"choice_answer_english", Game(GameCodeEnum::kcxy, "ChoiceAnswerScene", true)},
     {"choice_answer_chinese", Game(GameCodeEnum::cyts, "ChoiceAnswerScene", false)},
     {"word_pairs", Game(GameCodeEnum::dcddp, "WordClisionGameScene")},
+    {"word_pairs_mismatch", kPairsMismatch},
     {"word_spell", Game(GameCodeEnum::pxfb, "WordSpellScene")},
     {"word_snake", Game(GameCodeEnum::dctcs, "WordSnakeScene")},
     {"sentence_ball", OpenScene("SentenceBallScene")},
