@@ -204,15 +204,21 @@ void TapHandCard(ScreenShapesTest& t, int position) {
   t.TapAt({centre.x - ItemScripts::WordQuimble::PlayCardItemScript::CardSize.x * 0.3f * scale, centre.y});
 }
 
-// On the user's next turn: `type` of the centre card's colour joins the hand and is played.
-Enter PlayCard(CardType type) {
+// On the user's next turn: `type` of the centre card's colour (or, `wrong`, a word card
+// of another colour and word) joins the hand and is played.
+Enter PlayCard(CardType type, bool wrong = false) {
   return [=](ScreenShapesTest& t) {
     UntilCardUsersTurn(t);
     if (::testing::Test::HasFatalFailure()) return;
     auto& data = CardGame()->data;
     auto card = std::make_shared<ScenesScripts::Public::WordData>();
-    card->cardColorType = data.currentWordData->cardColorType;
+    const auto colour = data.currentWordData->cardColorType;
+    card->cardColorType = wrong ? (colour == CardColorType::RedType ? CardColorType::BlueType : CardColorType::RedType) : colour;
     card->cardtype = type;
+    if (wrong) {
+      card->word = "zebra";
+      card->meaning = "斑马";
+    }
     auto& hand = data.GetHumanPlayerHandData().wordDataList;
     hand.insert(hand.begin(), card);
     Card::Manager::PlayCardManager::Instance->OnHandsChanged();
@@ -370,6 +376,10 @@ const ScreenState kScreens[] = {
     {"card_colour", And(kCardTable, [](ScreenShapesTest& t) {
        PlayCard(CardType::COLOR_CHANGE)(t);
        t.Until([] { return Card::Controllers::ChangeColorDialogController::Instance->IsShowing(); }, 3);
+     })},
+    {"card_wrong_card", And(kCardTable, [](ScreenShapesTest& t) {
+       PlayCard(CardType::NORMAL_WORD, true)(t);
+       t.Until([] { return ScenesScripts::Public::ToastManager::Instance->toastPanel->activeInHierarchy(); }, 1);
      })},
     {"card_result", And(kCardTable, [](ScreenShapesTest&) {
        std::vector<ScenesScripts::Public::TableResultRow> rows;
