@@ -57,7 +57,7 @@ void WordSpellPanelController::CheckAndShowNewUI() {
   AudioManager::PlayButtonClickSound();
   if (deleteButton) deleteButton->gameObject()->SetActive(false);
   if (!spellingRowView || !spellingRowView->row().IsAnyFilled()) {
-    ScenesScripts::Public::ToastManager::Toast(EmptyAnswerToast);
+    ScenesScripts::Public::ToastManager::Toast(EmptyAnswerToast, ScenesScripts::Public::ToastManager::Place::TopBar);
     return;
   }
   ShowNewUI();
