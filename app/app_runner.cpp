@@ -8,6 +8,7 @@
 
 #include "app/scene_list.h"
 #include "app/service_settings.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/random.h"
@@ -15,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/local_statistics_sdk.h"
 #include "engine/platform/platform.h"
+#include "engine/render/raster_cache.h"
 #include "engine/resources/fonts.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/key_value_store.h"
@@ -49,7 +51,7 @@ void RemoveLeftoversOfKilledWrites(const std::filesystem::path& data) {
   for (const std::filesystem::path& folder :
        {data, std::filesystem::path(Tools::NetworkUtility::CacheDirectory()),
         std::filesystem::path(Tools::ImageUtils::CacheDirectory()),
-        std::filesystem::path(Tools::AudioDownloadUtils::CacheDirectory())}) {
+        std::filesystem::path(Tools::AudioDownloadUtils::CacheDirectory()), engine::RasterCache::Folder()}) {
     if (const int removed = engine::RemoveLeftoverTemporaryFiles(folder))
       engine::Log::Info("removed " + std::to_string(removed) + " unfinished file(s) in " + folder.string());
   }
@@ -57,6 +59,7 @@ void RemoveLeftoversOfKilledWrites(const std::filesystem::path& data) {
 
 void OpenDeviceStores(DeviceStores& stores, const AppSettings& settings) {
   const std::filesystem::path& data = engine::Platform::PersistentDataPath();
+  engine::RasterCache::SetFolder(data / "raster_cache");
   RemoveLeftoversOfKilledWrites(data);
   stores.settings = engine::KeyValueStore::Open(data / "settings.db");
   engine::KeyValueStore::SetDefault(stores.settings.get());
@@ -81,6 +84,8 @@ std::string FirstScene(const CommandLine& cl) { return cl.scene ? *cl.scene : "S
 }  // namespace
 
 int RunApp(const CommandLine& cl, const AppSettings& settings) {
+  // The splash starts its music at once; the mixer's many libraries load meanwhile.
+  engine::AudioOutput::PreloadMixer();
   engine::Log::SetStderrEnabled(settings.debug);
   if (cl.logFile && !engine::Log::OpenFile(cl.logFile->c_str())) {
     PrintError("cannot write the log file " + *cl.logFile);
