@@ -8,7 +8,6 @@
 
 #include "app/scene_list.h"
 #include "app/service_settings.h"
-#include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/random.h"
@@ -84,8 +83,6 @@ std::string FirstScene(const CommandLine& cl) { return cl.scene ? *cl.scene : "S
 }  // namespace
 
 int RunApp(const CommandLine& cl, const AppSettings& settings) {
-  // The splash starts its music at once; the mixer's many libraries load meanwhile.
-  engine::AudioOutput::PreloadMixer();
   engine::Log::SetStderrEnabled(settings.debug);
   if (cl.logFile && !engine::Log::OpenFile(cl.logFile->c_str())) {
     PrintError("cannot write the log file " + *cl.logFile);

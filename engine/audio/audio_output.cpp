@@ -5,9 +5,7 @@
 #include <array>
 #include <atomic>
 #include <limits>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "engine/audio/mixer_library.h"
 #include "engine/audio/music_output.h"
@@ -102,12 +100,6 @@ void RemoveFrameHook() {
 bool InRange(const Voice& v) { return v.channel >= 0 && v.channel < kVoices && v.serial > 0; }
 
 }  // namespace
-
-void PreloadMixer() {
-  static std::once_flag started;
-  // Detached: the load has nothing to hand back but the library, which LoadMixer holds.
-  std::call_once(started, [] { std::thread([] { audio_detail::LoadMixer(); }).detach(); });
-}
 
 Mode Open() {
   if (state.mode != Mode::Closed) return state.mode;

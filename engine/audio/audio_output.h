@@ -11,9 +11,6 @@ namespace engine::AudioOutput {
 enum class Mode { Closed, Device, Silent };
 
 Mode Open();        // idempotent; returns the mode it ended in
-// Starts loading SDL_mixer on a thread of its own, so a later Open finds it loaded
-// instead of waiting for the loader. Safe to call any number of times.
-void PreloadMixer();
 void OpenSilent();  // no device at all (tests, --no-audio); closes a device first
 void Close();       // stops every voice
 Mode GetMode();

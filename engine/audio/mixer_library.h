@@ -28,9 +28,8 @@ struct Mixer {
   decltype(&::Mix_VolumeMusic) VolumeMusic;
 };
 
-// Loads SDL_mixer on the first call (from any thread: a second caller waits for the
-// first); null when it is missing, with the loader's reason in MixerError. It logs
-// nothing, as it may run on a thread of its own.
+// Loads SDL_mixer on the first call; null when it is missing, with the loader's reason
+// in MixerError.
 const Mixer* LoadMixer();
 const std::string& MixerError();
 
