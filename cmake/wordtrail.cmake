@@ -33,10 +33,11 @@ function(wordtrail_folder_library name dir)
   wordtrail_warnings(${name})
 endfunction()
 
-# wordtrail_add_test(NAME SOURCES ... LIBS ...): one GoogleTest program, registered with
-# CTest test by test. Tests run with the dummy video and audio drivers.
+# wordtrail_add_test(NAME [CONTENT_SERVICE] SOURCES ... LIBS ...): one GoogleTest program,
+# registered with CTest test by test. Tests run with the dummy video and audio drivers.
+# CONTENT_SERVICE builds wordtrail-content first, for tests that start one of their own.
 function(wordtrail_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "CONTENT_SERVICE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -44,6 +45,9 @@ function(wordtrail_add_test name)
     WORDTRAIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     WORDTRAIL_BINARY_DIR="${PROJECT_BINARY_DIR}")
   wordtrail_warnings(${name})
+  if(ARG_CONTENT_SERVICE AND TARGET wordtrail-content)
+    add_dependencies(${name} wordtrail-content)
+  endif()
   # The drivers are set by running each test through `cmake -E env`: discovery writes an
   # ENVIRONMENT property out again split at its ';', which left only the first variable.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
@@ -51,6 +55,35 @@ function(wordtrail_add_test name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# wordtrail_add_script_test(NAME SCRIPT [CONTENT_SERVICE] [WILL_FAIL] [TIMEOUT SECONDS]
+#                           [app arguments ...]): CTest test Script.NAME, the app binary
+# running SCRIPT (beside the calling CMakeLists.txt) headless in a fresh data folder.
+# CONTENT_SERVICE runs it as a fresh install against a content service of its own; such
+# tests exist only where wordtrail-content is built. WILL_FAIL expects the run to fail.
+function(wordtrail_add_script_test name script)
+  cmake_parse_arguments(ARG "CONTENT_SERVICE;WILL_FAIL" "TIMEOUT" "" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  set(data ${CMAKE_CURRENT_BINARY_DIR}/${name}-data)
+  set(app_args --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARG_UNPARSED_ARGUMENTS})
+  if(ARG_CONTENT_SERVICE)
+    if(NOT TARGET wordtrail-content)
+      return()
+    endif()
+    set(command ${PROJECT_SOURCE_DIR}/tests/support/with_content_service.sh
+        $<TARGET_FILE:wordtrail-content> $<TARGET_FILE:wordtrail> ${data} ${app_args})
+  else()
+    set(command $<TARGET_FILE:wordtrail> --data-dir ${data} ${app_args})
+  endif()
+  add_test(NAME Script.${name} COMMAND ${command})
+  set_tests_properties(Script.${name} PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_WILL_FAIL)
+    set_tests_properties(Script.${name} PROPERTIES WILL_FAIL TRUE)
+  endif()
 endfunction()
 
 # wordtrail_add_bench(NAME SOURCES ... LIBS ...): one Google Benchmark program.

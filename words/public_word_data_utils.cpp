@@ -6,6 +6,7 @@
 #include "service/json/json_codec.h"
 #include "shell/log/log_manager.h"
 #include "shell/scene/scene_data.h"
+#include "words/element_word_fields.h"
 
 namespace ScenesScripts::Public {
 
@@ -17,13 +18,7 @@ namespace {
 
 PublicWordDataPtr FromElement(const Element& element) {
   auto word = std::make_shared<PublicWordData>();
-  word->word = element.elementEn;
-  word->meaning = element.meaningZhEasy;  // the short meaning is the one games show
-  word->part_of_speech = element.partOfSpeech;
-  word->pronunciation = element.pronunciation;
-  word->voiceZh = element.voiceZh;
-  word->voiceEn = element.voiceEn;
-  word->imageUrl = element.image;
+  CopyElementWordFields(element, *word);
   word->sentence1 = element.sentence1;
   word->voiceSentence1 = element.voiceSentence1;
   word->sentence1Zh = element.sentence1Zh;

@@ -24,6 +24,7 @@
 #include "shell/prefs/prefs_utils.h"
 #include "shell/scene/scene_data.h"
 #include "shell/startup/persistent_objects.h"
+#include "tests/games/card/card_test_table.h"
 #include "words/list_utils.h"
 
 namespace {
@@ -31,20 +32,8 @@ namespace {
 using ScenesScripts::WordQuimbleScene::Rules::CardGameSettings;
 using ScenesScripts::WordQuimbleScene::Rules::VirtualCardTable;
 
-std::vector<ScenesScripts::PublicServer::ElementPtr> LevelWords(int count) {
-  std::vector<ScenesScripts::PublicServer::ElementPtr> elements;
-  for (int i = 0; i < count; ++i) {
-    auto element = std::make_shared<ScenesScripts::PublicServer::Element>();
-    element->elementEn = "word" + std::to_string(i);
-    element->meaningZhEasy = "词" + std::to_string(i);
-    element->partOfSpeech = "n.";
-    elements.push_back(element);
-  }
-  return elements;
-}
-
 void BM_AutoplayGame(benchmark::State& state) {
-  const auto words = LevelWords(static_cast<int>(state.range(0)));
+  const auto words = card_test::Words(static_cast<int>(state.range(0)));
   CardGameSettings settings;
   settings.isAutoPlay = true;
   Tools::ListUtils::random.seed(42);

@@ -33,6 +33,7 @@
 #include "shell/startup/persistent_objects.h"
 #include "tests/client/client_test_support.h"
 #include "tests/support/content_service_process.h"
+#include "tests/support/sign_in.h"
 #include "words/list_utils.h"
 
 namespace {
@@ -60,14 +61,8 @@ engine::testing::DriverOptions Options() {
 bool OpenFirstLevel(engine::testing::HeadlessDriver& driver, client_test::DataFolder& data, Host* host) {
   using namespace ScenesScripts::PublicServer;
   auto until = [&](const std::function<bool()>& done) { return driver.RunUntil(done, 20); };
-  bool sent = false;
-  LoginService::SendSmsCode(host, "13800138000", 1, [&] { sent = true; });
-  if (!until([&] { return sent; })) return false;
-  std::string token;
-  LoginService::GetLoginRequestData(host, "13800138000", test_support::kSmsCode, [&](auto reply) {
-    if (reply && reply->data) token = reply->data->token;
-  });
-  if (!until([&] { return !token.empty(); })) return false;
+  const std::string token = test_support::SignIn(driver, host, "13800138000", 20);
+  if (token.empty()) return false;
   data.SetToken(token);
   bool changed = false;
   ChangeBookService::ChangeBookData(host, "111", [&](auto) { changed = true; });

@@ -30,6 +30,7 @@
 #include "shell/startup/persistent_objects.h"
 #include "tests/client/client_test_support.h"
 #include "tests/support/content_service_process.h"
+#include "tests/support/sign_in.h"
 
 namespace {
 
@@ -77,17 +78,9 @@ class LevelMap {
     return Until([] { return !engine::WebRequests::IsBusy() && !engine::SceneManager::IsLoadPending(); });
   }
   bool SignIn() {
-    using ScenesScripts::PublicServer::LoginService;
     auto* host = GameObject::Create("Host")->AddComponent<Host>();
-    const char* phone = "13800138000";
-    bool sent = false;
-    LoginService::SendSmsCode(host, phone, 1, [&] { sent = true; });
-    if (!Until([&] { return sent; })) return false;
-    std::string token;
-    LoginService::GetLoginRequestData(host, phone, test_support::kSmsCode, [&](auto reply) {
-      if (reply && reply->data) token = reply->data->token;
-    });
-    if (!Until([&] { return !token.empty(); })) return false;
+    const std::string token = test_support::SignIn(*driver_, host, "13800138000", 20);
+    if (token.empty()) return false;
     data_->SetToken(token);
     return true;
   }

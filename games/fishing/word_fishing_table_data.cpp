@@ -2,6 +2,7 @@
 
 #include "shell/log/log_manager.h"
 #include "shell/table/table_gems.h"
+#include "words/element_word_fields.h"
 #include "words/list_utils.h"
 
 namespace ScenesScripts::WordFishingScene::Data {
@@ -10,13 +11,7 @@ using Tools::ListUtils;
 
 WordFishingData WordFishingTableData::CardOf(const ScenesScripts::PublicServer::Element& element) {
   WordFishingData card;
-  card.word = element.elementEn;
-  card.meaning = element.meaningZhEasy;
-  card.part_of_speech = element.partOfSpeech;
-  card.pronunciation = element.pronunciation;
-  card.voiceZh = element.voiceZh;
-  card.voiceEn = element.voiceEn;
-  card.imageUrl = element.image;
+  ScenesScripts::Public::CopyElementWordFields(element, card);
   return card;
 }
 

@@ -1,6 +1,7 @@
 #include "quiz/word_spell/word_spell_answer_load_data_manager.h"
 
 #include "shell/scene/scene_data.h"
+#include "words/element_word_fields.h"
 #include "words/list_utils.h"
 
 namespace ScenesScripts::WordSpellScene::Manager {
@@ -18,13 +19,7 @@ WordSpellAnswerLoadDataManager::Words WordSpellAnswerLoadDataManager::LoadWordDa
   for (const auto& element : level->elements) {
     if (!element || element->elementEn.empty()) continue;
     auto word = std::make_shared<Data::WordSpellAnswerWordData>();
-    word->word = element->elementEn;
-    word->meaning = element->meaningZhEasy;
-    word->part_of_speech = element->partOfSpeech;
-    word->pronunciation = element->pronunciation;
-    word->voiceZh = element->voiceZh;
-    word->voiceEn = element->voiceEn;
-    word->imageUrl = element->image;
+    Public::CopyElementWordFields(*element, *word);
     words.push_back(std::move(word));
   }
   return words;

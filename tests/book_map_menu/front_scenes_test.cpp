@@ -32,6 +32,7 @@
 #include "tests/client/client_test_support.h"
 #include "tests/client/screenshot_folder.h"
 #include "tests/support/content_service_process.h"
+#include "tests/support/sign_in.h"
 
 namespace {
 
@@ -71,14 +72,8 @@ class FrontScenesTest : public ::testing::Test {
 
   void SignIn() {
     auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
-    bool sent = false;
-    LoginService::SendSmsCode(host, kPhone, 1, [&] { sent = true; });
-    ASSERT_TRUE(Until([&] { return sent; })) << LastToast();
-    std::string token;
-    LoginService::GetLoginRequestData(host, kPhone, test_support::kSmsCode, [&](auto reply) {
-      if (reply && reply->data) token = reply->data->token;
-    });
-    ASSERT_TRUE(Until([&] { return !token.empty(); })) << LastToast();
+    const std::string token = test_support::SignIn(driver, host, kPhone);
+    ASSERT_FALSE(token.empty()) << LastToast();
     data.SetToken(token);
   }
 

@@ -29,7 +29,7 @@
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
 #include "tests/client/screenshot_folder.h"
-#include "tests/quiz/quiz_service_fixture.h"
+#include "tests/support/level_service_fixture.h"
 
 namespace {
 
@@ -62,17 +62,17 @@ struct ScreenState {
 };
 void PrintTo(const ScreenState& state, std::ostream* os) { *os << state.name; }
 
-class ScreenShapesTest : public quiz_test::QuizServiceTest, public ::testing::WithParamInterface<ScreenState> {
+class ScreenShapesTest : public test_support::LevelServiceTest, public ::testing::WithParamInterface<ScreenState> {
  public:
   void SetUp() override {
-    QuizServiceTest::SetUp();
+    LevelServiceTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     wordtrail::RegisterScenes();
     for (const char* key : kInstructionKeys) ToolsPrefs::PrefsUtils::SetPreference<bool>(key, true);
   }
   void TearDown() override {
     engine::Platform::ResetForTests();
-    QuizServiceTest::TearDown();
+    LevelServiceTest::TearDown();
   }
 
   void Open(const std::string& scene) {
@@ -89,7 +89,7 @@ class ScreenShapesTest : public quiz_test::QuizServiceTest, public ::testing::Wi
     driver.Step();
   }
   void Settle() { driver.Advance(0.8); }
-  void ChooseGame(GameCodeEnum code) { QuizServiceTest::ChooseGame(code); }
+  void ChooseGame(GameCodeEnum code) { LevelServiceTest::ChooseGame(code); }
   std::map<std::string, std::string> ProblemsByShape(const std::function<void(ScreenShapesTest&)>& enter,
                                                      const std::string& shot);
 
@@ -157,7 +157,7 @@ const ScreenState kScreens[] = {
     {"login", OpenScene("LoginScene")},
     {"login_code", And(OpenScene("LoginScene"), [](ScreenShapesTest& t) {
        t.Tap("agreementToggle");
-       t.Type("phoneText", quiz_test::kPhone);
+       t.Type("phoneText", test_support::kPhone);
        t.Tap("nextButton");
      })},
     {"choice_book", And(OpenScene("ChoiceBookScene"), [](ScreenShapesTest& t) {

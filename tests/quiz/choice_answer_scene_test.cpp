@@ -25,7 +25,7 @@
 #include "shell/panels/public_instrument_controller.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
-#include "tests/quiz/quiz_service_fixture.h"
+#include "tests/support/level_service_fixture.h"
 
 namespace {
 
@@ -47,10 +47,10 @@ struct Counters {
   int gainGems, plays, wins, gems, learned;
 };
 
-class ChoiceAnswerSceneTest : public quiz_test::QuizServiceTest {
+class ChoiceAnswerSceneTest : public test_support::LevelServiceTest {
  protected:
   void SetUp() override {
-    QuizServiceTest::SetUp();
+    LevelServiceTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ScenesScripts::ChoiceAnswerScene::RegisterChoiceAnswerScene();
   }

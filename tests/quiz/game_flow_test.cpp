@@ -11,7 +11,7 @@
 #include "shell/game_frame/game_flow_utils.h"
 #include "shell/game_frame/game_frame.h"
 #include "tests/client/screenshot_folder.h"
-#include "tests/quiz/quiz_service_fixture.h"
+#include "tests/support/level_service_fixture.h"
 
 namespace {
 
@@ -41,10 +41,10 @@ void BuildFrameScene() {
   engine::GameObject::Create("FrameGame")->AddComponent<FrameGame>();
 }
 
-class GameFlowTest : public quiz_test::QuizServiceTest {
+class GameFlowTest : public test_support::LevelServiceTest {
  protected:
   void SetUp() override {
-    QuizServiceTest::SetUp();
+    LevelServiceTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     engine::SceneRegistry::Register("FrameScene", BuildFrameScene);
     FrameGame::starts = 0;
@@ -53,7 +53,7 @@ class GameFlowTest : public quiz_test::QuizServiceTest {
   }
   void TearDown() override {
     engine::Time::timeScale = 1;
-    QuizServiceTest::TearDown();
+    LevelServiceTest::TearDown();
   }
   static bool ResendShowing() {
     auto* dialog = ShowDialogManager::Instance;

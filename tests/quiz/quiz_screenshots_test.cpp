@@ -20,7 +20,7 @@
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
 #include "tests/client/screenshot_folder.h"
-#include "tests/quiz/quiz_service_fixture.h"
+#include "tests/support/level_service_fixture.h"
 #include "words/list_utils.h"
 
 namespace {
@@ -31,7 +31,7 @@ using ToolsPrefs::PrefsKey;
 using ToolsPrefs::PrefsUtils;
 using ToolsProject::GameCodeEnum;
 
-class QuizScreenshotsTest : public quiz_test::QuizServiceTest {
+class QuizScreenshotsTest : public test_support::LevelServiceTest {
  protected:
   // One picture, saved under each of the names the documentation shows it by.
   void Shot(std::initializer_list<std::string> names) {

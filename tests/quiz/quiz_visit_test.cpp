@@ -22,7 +22,7 @@
 #include "shell/dialogs/show_win_dialog_manager.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
-#include "tests/quiz/quiz_service_fixture.h"
+#include "tests/support/level_service_fixture.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ using ToolsPrefs::PrefsKey;
 using ToolsPrefs::PrefsUtils;
 using ToolsProject::SceneData;
 
-class QuizVisitTest : public quiz_test::QuizServiceTest {
+class QuizVisitTest : public test_support::LevelServiceTest {
  protected:
   void SetUp() override {
-    QuizServiceTest::SetUp();
+    LevelServiceTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ScenesScripts::SelectGameScene::RegisterSelectGameScene();
     ScenesScripts::MainChoiceLevelScene::RegisterMainChoiceLevelScene();

@@ -24,7 +24,7 @@
 #include "shell/panels/public_instrument_controller.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
-#include "tests/quiz/quiz_service_fixture.h"
+#include "tests/support/level_service_fixture.h"
 #include "words/public_word_data_utils.h"
 
 namespace {
@@ -40,10 +40,10 @@ using ToolsPrefs::PrefsUtils;
 using ToolsProject::GameCodeEnum;
 using ToolsProject::SceneData;
 
-class WordScanSceneTest : public quiz_test::QuizServiceTest {
+class WordScanSceneTest : public test_support::LevelServiceTest {
  protected:
   void SetUp() override {
-    QuizServiceTest::SetUp();
+    LevelServiceTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ScenesScripts::WordScanScene::RegisterWordScanScene();
     ChooseGame(GameCodeEnum::dcll);

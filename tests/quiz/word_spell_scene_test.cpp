@@ -22,7 +22,7 @@
 #include "shell/panels/public_instrument_controller.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
-#include "tests/quiz/quiz_service_fixture.h"
+#include "tests/support/level_service_fixture.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ using ToolsPrefs::PrefsUtils;
 using ToolsProject::GameCodeEnum;
 using ToolsProject::SceneData;
 
-class WordSpellSceneTest : public quiz_test::QuizServiceTest {
+class WordSpellSceneTest : public test_support::LevelServiceTest {
  protected:
   void SetUp() override {
-    QuizServiceTest::SetUp();
+    LevelServiceTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ScenesScripts::WordSpellScene::RegisterWordSpellScene();
     ChooseGame(GameCodeEnum::pxfb);

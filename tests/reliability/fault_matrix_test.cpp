@@ -52,6 +52,7 @@
 #include "shell/startup/splash_scene.h"
 #include "tests/client/client_test_support.h"
 #include "tests/support/content_service_process.h"
+#include "tests/support/sign_in.h"
 
 namespace {
 
@@ -378,12 +379,8 @@ class FaultMatrixTest : public ::testing::TestWithParam<Fault> {
   }
   // A fresh sign-in that has chosen the first textbook, and the ids of its first level.
   void SignInWithABook() {
-    SendSmsCode(1);
-    std::string token;
-    LoginService::GetLoginRequestData(host, kPhone, test_support::kSmsCode, [&](auto reply) {
-      if (reply && reply->data) token = reply->data->token;
-    });
-    ASSERT_TRUE(Until([&] { return !token.empty(); })) << LastToast();
+    const std::string token = test_support::SignIn(driver, host, kPhone);
+    ASSERT_FALSE(token.empty()) << LastToast();
     Tokens().push_back(token);
     data.SetToken(token);
     std::shared_ptr<GetWordBookListResponse> books;

@@ -23,6 +23,7 @@
 #include "shell/startup/persistent_objects.h"
 #include "tests/client/client_test_support.h"
 #include "tests/support/content_service_process.h"
+#include "tests/support/sign_in.h"
 
 namespace settings_test {
 
@@ -75,14 +76,8 @@ class SettingsServiceTest : public ::testing::Test {
 
   void SignIn() {
     auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
-    bool sent = false;
-    ScenesScripts::PublicServer::LoginService::SendSmsCode(host, phone, 1, [&] { sent = true; });
-    ASSERT_TRUE(Until([&] { return sent; })) << LastToast();
-    std::string token;
-    ScenesScripts::PublicServer::LoginService::GetLoginRequestData(host, phone, kSmsCode, [&](auto reply) {
-      if (reply && reply->data) token = reply->data->token;
-    });
-    ASSERT_TRUE(Until([&] { return !token.empty(); })) << LastToast();
+    const std::string token = test_support::SignIn(driver, host, phone);
+    ASSERT_FALSE(token.empty()) << LastToast();
     data.SetToken(token);
     bool profile = false;
     ScenesScripts::PublicServer::UserInfoService::GetUserInfoData(host, false, [&](auto reply) {

@@ -37,6 +37,7 @@
 #include "tests/client/client_test_support.h"
 #include "tests/client/screenshot_folder.h"
 #include "tests/start_and_login/front_test_support.h"
+#include "tests/support/sign_in.h"
 
 namespace {
 
@@ -120,13 +121,8 @@ class SplashSceneTestBase : public ::testing::Test {
     SceneManager::LoadScene("SignInHost");
     driver.Step();
     host = engine::GameObject::Create("Host")->AddComponent<Host>();
-    bool sent = false;
-    ScenesScripts::PublicServer::LoginService::SendSmsCode(host, phone, 1, [&] { sent = true; });
-    ASSERT_TRUE(driver.RunUntil([&] { return sent; }, 10));
-    std::string token;
-    ScenesScripts::PublicServer::LoginService::GetLoginRequestData(host, phone, front_test::kSmsCode,
-                                                                   [&](auto reply) { token = reply->data->token; });
-    ASSERT_TRUE(driver.RunUntil([&] { return !token.empty(); }, 10));
+    const std::string token = test_support::SignIn(driver, host, phone);
+    ASSERT_FALSE(token.empty());
     PrefsUtils::SetPreference<std::string>(PrefsKey::TokenKey, token);
   }
   void ChooseFirstBook() {

@@ -1,10 +1,12 @@
 #pragma once
 // wordtrail-content as a child process for tests: the sample content on a port of its own
 // choosing, an in-memory database, a fixed SMS code and fault injection; ended with the
-// object. url() is empty when the program is missing or did not start.
+// object, or with the test process when that is killed (a timed-out test must not leave
+// a child holding ctest's output pipe). url() is empty when the program is missing or
+// did not start.
 #include <httplib.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +14,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace test_support {
 
@@ -26,10 +26,6 @@ class ContentServiceProcess {
     if (!std::filesystem::exists(binary)) return;
     int out[2];
     if (::pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<std::string> args = {binary, "--port", "0", "--db", ":memory:", "--dev-sms-code", kSmsCode,
                                      "--faults", "--quiet",
                                      // suites sign the same phones in many times a minute
@@ -38,10 +34,21 @@ class ContentServiceProcess {
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    const int spawned = posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t parent = ::getpid();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      // Only async-signal-safe calls from here to exec. The death signal is tied to the
+      // forking thread, so the service lives as long as the thread that started it; the
+      // getppid check covers a parent that died before the prctl took effect.
+      if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
+      ::dup2(out[1], STDOUT_FILENO);
+      ::close(out[0]);
+      ::close(out[1]);
+      ::execv(binary.c_str(), argv.data());
+      ::_exit(127);
+    }
     ::close(out[1]);
-    if (spawned != 0) {
+    if (pid_ < 0) {
       pid_ = -1;
       ::close(out[0]);
       return;

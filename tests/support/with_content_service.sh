@@ -4,7 +4,8 @@
 #   with_content_service.sh CONTENT_BINARY APP_BINARY DATA_DIR [app arguments...]
 # DATA_DIR is emptied first and becomes the app's data folder. The service listens on a
 # free port with an in-memory database and the sign-in code 246810; the app gets its
-# addresses; the service stops when the app exits.
+# addresses; the service stops when the app exits. Both die with this script, so a
+# script killed on a timeout leaves nothing behind holding the test runner's output.
 set -euo pipefail
 content="$1"
 app="$2"
@@ -14,7 +15,7 @@ rm -rf "$data"
 mkdir -p "$data"
 
 out="$(mktemp)"
-"$content" --port 0 --db :memory: --dev-sms-code 246810 --quiet >"$out" &
+setpriv --pdeathsig KILL "$content" --port 0 --db :memory: --dev-sms-code 246810 --quiet >"$out" &
 pid=$!
 stop() {
   kill "$pid" 2>/dev/null || true
@@ -32,4 +33,4 @@ for _ in $(seq 100); do
 done
 [ -n "$url" ] || { echo "with_content_service: no address from the content service" >&2; exit 1; }
 
-"$app" --data-dir "$data" --base-url "$url" --resource-url "$url/data/" "$@"
+setpriv --pdeathsig KILL "$app" --data-dir "$data" --base-url "$url" --resource-url "$url/data/" "$@"

@@ -1,5 +1,6 @@
 #include "games/card/rules/card_deck.h"
 
+#include "words/element_word_fields.h"
 #include "words/list_utils.h"
 
 namespace ScenesScripts::WordQuimbleScene::Rules {
@@ -17,14 +18,8 @@ WordDataList CardDeck::LoadWordDataFromStaticData(const std::vector<ScenesScript
     if (!elementPtr) continue;
     const auto& element = *elementPtr;
     auto card = std::make_shared<WordData>();
-    card->word = element.elementEn;
-    card->meaning = element.meaningZhEasy;
-    card->part_of_speech = element.partOfSpeech;
-    card->pronunciation = element.pronunciation;
+    ScenesScripts::Public::CopyElementWordFields(element, *card);
     card->cardtype = CardType::NORMAL_WORD;
-    card->voiceZh = element.voiceZh;
-    card->voiceEn = element.voiceEn;
-    card->imageUrl = element.image;
     words.push_back(std::move(card));
   }
   return words;

@@ -1,6 +1,7 @@
 #include "games/pairs/data/collision_deck.h"
 
 #include "words/list_utils.h"
+#include "words/element_word_fields.h"
 
 namespace ScenesScripts::WordClisionGameScene::Data {
 
@@ -12,13 +13,7 @@ CollisionWordDataVector CollisionDeck::LoadWordDataFromStaticData(const std::vec
   for (const PublicServer::ElementPtr& element : elements) {
     if (!element) continue;
     auto word = std::make_shared<CollisionWordData>();
-    word->word = element->elementEn;
-    word->meaning = element->meaningZhEasy;
-    word->part_of_speech = element->partOfSpeech;
-    word->pronunciation = element->pronunciation;
-    word->voiceZh = element->voiceZh;
-    word->voiceEn = element->voiceEn;
-    word->imageUrl = element->image;
+    Public::CopyElementWordFields(*element, *word);
     words.push_back(std::move(word));
   }
   return words;

@@ -15,7 +15,7 @@
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
 #include "shell/table/table_result_dialog_controller.h"
-#include "tests/quiz/quiz_service_fixture.h"
+#include "tests/support/level_service_fixture.h"
 #include "words/list_utils.h"
 
 namespace card_scene_test {
@@ -25,10 +25,10 @@ using ScenesScripts::WordQuimbleScene::Rules::CardTurnEngine;
 using ToolsPrefs::PrefsKey;
 using ToolsPrefs::PrefsUtils;
 
-class CardSceneTest : public quiz_test::QuizServiceTest {
+class CardSceneTest : public test_support::LevelServiceTest {
  protected:
   void SetUp() override {
-    QuizServiceTest::SetUp();
+    LevelServiceTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ScenesScripts::WordQuimbleScene::RegisterWordQuimbleScene();
     ChooseGame(ToolsProject::GameCodeEnum::dcqmp);
@@ -37,7 +37,7 @@ class CardSceneTest : public quiz_test::QuizServiceTest {
   }
   void TearDown() override {
     engine::Time::timeScale = 1;
-    QuizServiceTest::TearDown();
+    LevelServiceTest::TearDown();
   }
 
   // Opens the game and runs until the first turn has started.

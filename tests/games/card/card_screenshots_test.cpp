@@ -3,12 +3,9 @@
 // tree.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/core/screen.h"
 #include "games/card/rules/card_plays.h"
 #include "games/card/scene/change_color_dialog_controller.h"
-#include "tests/client/screenshot_folder.h"
+#include "tests/client/review_shapes.h"
 #include "tests/games/card/card_scene_fixture.h"
 
 namespace card_scene_test {
@@ -18,18 +15,8 @@ class CardScreenshotsTest : public CardSceneTest {
  protected:
   void Shots(const std::string& name) {
     driver.Advance(0.6);
-    const int width = engine::Screen::width, height = engine::Screen::height;
-    for (const auto& [w, h] : {std::pair{1266, 585}, {2532, 1170}, {1920, 1080}, {2048, 1536}}) {
-      engine::Screen::width = w;
-      engine::Screen::height = h;
-      driver.Step(0);  // lays out the new shape
-      driver.Step(0);  // the hand spreads over its new width
-      const auto path = client_test::ScreenshotFolder() / ("card_" + name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-      ASSERT_TRUE(driver.SaveScreenshot(path.string())) << path;
-    }
-    engine::Screen::width = width;
-    engine::Screen::height = height;
-    driver.Step(0);
+    // One frame lays out the new shape, the next spreads the hand over its new width.
+    client_test::ShotAtReviewShapes(driver, "card_" + name, 2);
   }
 };
 

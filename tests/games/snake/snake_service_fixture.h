@@ -25,7 +25,7 @@
 #include "games/snake/word_snake_scene.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
-#include "tests/quiz/quiz_service_fixture.h"
+#include "tests/support/level_service_fixture.h"
 #include "words/list_utils.h"
 
 namespace snake_test {
@@ -39,16 +39,16 @@ using ScenesScripts::WordSnakeScene::Manager::WordSnakeGameManager;
 
 inline constexpr float kFrame = 1.f / 60;
 
-class SnakeServiceTest : public quiz_test::QuizServiceTest {
+class SnakeServiceTest : public test_support::LevelServiceTest {
  protected:
   void SetUp() override {
-    QuizServiceTest::SetUp();
+    LevelServiceTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ScenesScripts::WordSnakeScene::RegisterWordSnakeScene();
   }
   void TearDown() override {
     engine::Platform::SetRuntimePlatform("");
-    QuizServiceTest::TearDown();
+    LevelServiceTest::TearDown();
   }
   // Opens the game as the menu would, with the instructions already seen.
   void Open(int speedSetting = 2, unsigned seed = 11) {

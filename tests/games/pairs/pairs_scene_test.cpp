@@ -22,8 +22,8 @@
 #include "shell/panels/public_instrument_controller.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
-#include "tests/pairs/pairs_play.h"
-#include "tests/quiz/quiz_service_fixture.h"
+#include "tests/games/pairs/pairs_play.h"
+#include "tests/support/level_service_fixture.h"
 #include "words/list_utils.h"
 
 namespace {
@@ -43,10 +43,10 @@ struct Counters {
   int gainGems, plays, wins, gems;
 };
 
-class PairsSceneTest : public quiz_test::QuizServiceTest {
+class PairsSceneTest : public test_support::LevelServiceTest {
  protected:
   void SetUp() override {
-    QuizServiceTest::SetUp();
+    LevelServiceTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ScenesScripts::WordClisionGameScene::RegisterWordClisionGameScene();
     ChooseGame(GameCodeEnum::dcddp);

@@ -16,14 +16,14 @@
 #include "shell/dialogs/show_win_dialog_manager.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
-#include "tests/client/screenshot_folder.h"
-#include "tests/pairs/pairs_play.h"
-#include "tests/quiz/quiz_service_fixture.h"
+#include "tests/client/review_shapes.h"
+#include "tests/games/pairs/pairs_play.h"
+#include "tests/support/level_service_fixture.h"
 #include "words/list_utils.h"
 
 namespace {
 
-class PairsScreenshotsTest : public quiz_test::QuizServiceTest {
+class PairsScreenshotsTest : public test_support::LevelServiceTest {
  protected:
   void Shot(const std::string& name) {
     Save("pairs_" + name + "_" + std::to_string(engine::Screen::width) + "x" + std::to_string(engine::Screen::height) +
@@ -41,7 +41,7 @@ TEST_F(PairsScreenshotsTest, BoardOnFourScreenShapes) {
   ChooseGame(ToolsProject::GameCodeEnum::dcddp);
   using ScenesScripts::WordClisionGameScene::Controllers::GameTipsBgController;
   pairs_test::BoardPlayer player(driver);
-  for (auto [width, height] : {std::pair{1266, 585}, {2532, 1170}, {1920, 1080}, {2048, 1536}}) {
+  for (auto [width, height] : client_test::kReviewShapes) {
     engine::Screen::width = width;
     engine::Screen::height = height;
     Tools::ListUtils::random.seed(pairs_test::kRearrangingSeed);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "games/fishing/word_fishing_card_play.h"
 #include "games/fishing/word_fishing_center_slots.h"
@@ -16,8 +15,8 @@
 #include "games/fishing/word_fishing_seat_controllers.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
-#include "tests/client/screenshot_folder.h"
-#include "tests/quiz/quiz_service_fixture.h"
+#include "tests/client/review_shapes.h"
+#include "tests/support/level_service_fixture.h"
 
 namespace fishing_test {
 
@@ -28,16 +27,16 @@ using ScenesScripts::WordFishingScene::Manager::WordFishingDataManager;
 using ScenesScripts::WordFishingScene::Manager::WordFishingPlayCardManager;
 using ToolsProject::SceneData;
 
-class FishingServiceTest : public quiz_test::QuizServiceTest {
+class FishingServiceTest : public test_support::LevelServiceTest {
  protected:
   void SetUp() override {
-    QuizServiceTest::SetUp();
+    LevelServiceTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ScenesScripts::WordFishingScene::RegisterWordFishingScene();
   }
   void TearDown() override {
     engine::Time::timeScale = 1;
-    QuizServiceTest::TearDown();
+    LevelServiceTest::TearDown();
   }
 
   void Open(bool autoPlay, bool instructionsSeen = true) {
@@ -64,19 +63,7 @@ class FishingServiceTest : public quiz_test::QuizServiceTest {
   }
 
   // The same moment at the phone, wide phone, 16:9 and 4:3 sizes ("name_WxH.png").
-  void Shot(const std::string& name) {
-    const int width = engine::Screen::width, height = engine::Screen::height;
-    for (auto [w, h] : {std::pair{1266, 585}, {2532, 1170}, {1920, 1080}, {2048, 1536}}) {
-      engine::Screen::width = w;
-      engine::Screen::height = h;
-      driver.Step(0);
-      const auto path = client_test::ScreenshotFolder() / (name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-      ASSERT_TRUE(driver.SaveScreenshot(path.string())) << path;
-    }
-    engine::Screen::width = width;
-    engine::Screen::height = height;
-    driver.Step(0);
-  }
+  void Shot(const std::string& name) { client_test::ShotAtReviewShapes(driver, name); }
 };
 
 inline bool SameCard(const WordFishingData& a, const WordFishingData& b) {

@@ -14,7 +14,7 @@
 #include "games/fishing/word_fishing_flight_controllers.h"
 #include "shell/dialogs/show_dialog_manager.h"
 #include "shell/table/table_top_panel_controller.h"
-#include "tests/fishing/fishing_service_fixture.h"
+#include "tests/games/fishing/fishing_service_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-// The quiz scenes against the real content service (a child process on a free port):
-// a signed-in user with the first sample textbook, its first level opened the way the
-// level map opens it, and the game chosen the way the game menu chooses it.
+// The quiz and game scenes against the real content service (a child process on a free
+// port): a signed-in user with the first sample textbook, its first level opened the way
+// the level map opens it, and the game chosen the way the game menu chooses it.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <filesystem>
@@ -17,7 +17,6 @@
 #include "service/calls/change_book_service.h"
 #include "service/calls/get_games_service.h"
 #include "service/calls/load_level_data_service.h"
-#include "service/calls/login_service.h"
 #include "service/calls/user_current_level_list_service.h"
 #include "service/net/url_config.h"
 #include "shell/analytics/analytics_utils.h"
@@ -27,23 +26,23 @@
 #include "shell/startup/persistent_objects.h"
 #include "tests/client/client_test_support.h"
 #include "tests/support/content_service_process.h"
+#include "tests/support/sign_in.h"
 
-namespace quiz_test {
+namespace test_support {
 
-using test_support::kSmsCode;
 inline constexpr const char* kPhone = "13800138000";
 inline constexpr const char* kBookId = "111";
 
 // The sample pictures and audio too, when this build has made them.
-struct ContentServiceProcess : test_support::ContentServiceProcess {
-  ContentServiceProcess() : test_support::ContentServiceProcess(SampleMediaArgs()) {}
+struct SampleMediaContentService : ContentServiceProcess {
+  SampleMediaContentService() : ContentServiceProcess(SampleMediaArgs()) {}
 };
 
 struct Host : engine::Component {};
 
 inline void BuildEmptyScene() { engine::GameObject::CreateUI("Canvas"); }
 
-class QuizServiceTest : public ::testing::Test {
+class LevelServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (service.url().empty()) GTEST_SKIP() << "wordtrail-content is not built in this tree";
@@ -78,14 +77,8 @@ class QuizServiceTest : public ::testing::Test {
   void OpenFirstLevel() {
     using namespace ScenesScripts::PublicServer;
     using ToolsProject::SceneData;
-    bool sent = false;
-    LoginService::SendSmsCode(host, kPhone, 1, [&] { sent = true; });
-    ASSERT_TRUE(Until([&] { return sent; })) << LastToast();
-    std::string token;
-    LoginService::GetLoginRequestData(host, kPhone, kSmsCode, [&](auto reply) {
-      if (reply && reply->data) token = reply->data->token;
-    });
-    ASSERT_TRUE(Until([&] { return !token.empty(); })) << LastToast();
+    const std::string token = SignIn(driver, host, kPhone);
+    ASSERT_FALSE(token.empty()) << LastToast();
     data.SetToken(token);
     bool changed = false;
     ChangeBookService::ChangeBookData(host, kBookId, [&](auto) { changed = true; });
@@ -152,8 +145,8 @@ class QuizServiceTest : public ::testing::Test {
     return options;
   }
   engine::testing::HeadlessDriver driver{Options()};
-  ContentServiceProcess service;
+  SampleMediaContentService service;
   Host* host = nullptr;
 };
 
-}  // namespace quiz_test
+}  // namespace test_support

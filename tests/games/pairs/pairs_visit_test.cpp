@@ -15,18 +15,18 @@
 #include "shell/dialogs/show_win_dialog_manager.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
-#include "tests/pairs/pairs_play.h"
-#include "tests/quiz/quiz_service_fixture.h"
+#include "tests/games/pairs/pairs_play.h"
+#include "tests/support/level_service_fixture.h"
 
 namespace {
 
 using ScenesScripts::Public::ShowWinDialogManager;
 using ToolsProject::SceneData;
 
-class PairsVisitTest : public quiz_test::QuizServiceTest {
+class PairsVisitTest : public test_support::LevelServiceTest {
  protected:
   void SetUp() override {
-    QuizServiceTest::SetUp();
+    LevelServiceTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ScenesScripts::SelectGameScene::RegisterSelectGameScene();
     ScenesScripts::MainChoiceLevelScene::RegisterMainChoiceLevelScene();
