@@ -9,7 +9,6 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/mixer_library.h"
-#include "engine/core/frame_hooks.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -19,10 +18,6 @@ struct MusicState {
   MusicTrackPtr track;
   float volume = 1;
   double silentEnd = 0;  // on the silent clock
-  // Play before the output was ever opened: the track starts at the next frame.
-  bool starting = false;
-  bool startLoop = true;
-  int startHook = -1;
 };
 MusicState& state() {
   static MusicState s;
@@ -76,10 +71,11 @@ MusicTrack::~MusicTrack() {
   if (music_) audio_detail::mixer().FreeMusic(music_);
 }
 
-namespace {
+namespace MusicOutput {
 
-void PlayNow(const MusicTrackPtr& track, bool loop) {
-  if (AudioOutput::Open() == AudioOutput::Mode::Closed) return;
+void Play(const MusicTrackPtr& track, bool loop) {
+  Stop();
+  if (!track || AudioOutput::Open() == AudioOutput::Mode::Closed) return;
   MusicState& s = state();
   if (AudioOutput::GetMode() == AudioOutput::Mode::Device) {
     if (!track->music() || audio_detail::mixer().PlayMusic(track->music(), loop ? -1 : 0) != 0) {
@@ -94,46 +90,8 @@ void PlayNow(const MusicTrackPtr& track, bool loop) {
   s.track = track;
 }
 
-void EndStarting() {
-  MusicState& s = state();
-  s.starting = false;
-  if (s.startHook >= 0) FrameHooks::Remove(s.startHook);
-  s.startHook = -1;
-}
-
-void StartWaiting() {
-  MusicState& s = state();
-  if (!s.starting) return;
-  MusicTrackPtr track = std::move(s.track);
-  const bool loop = s.startLoop;
-  EndStarting();
-  PlayNow(track, loop);
-}
-
-}  // namespace
-
-namespace MusicOutput {
-
-void Play(const MusicTrackPtr& track, bool loop) {
-  Stop();
-  if (!track) return;
-  if (AudioOutput::GetMode() != AudioOutput::Mode::Closed) return PlayNow(track, loop);
-  // Opening the output loads SDL_mixer with its decoders and probes the device, the
-  // biggest piece of a first frame that starts music (the splash's): that frame is
-  // drawn first, and the track starts at the next one.
-  MusicState& s = state();
-  s.track = track;
-  s.startLoop = loop;
-  s.starting = true;
-  FrameHook hook;
-  hook.beforeUpdate = [] { StartWaiting(); };
-  hook.isBusy = [] { return state().starting; };
-  s.startHook = FrameHooks::Add(std::move(hook));
-}
-
 void Stop() {
   MusicState& s = state();
-  EndStarting();
   if (AudioOutput::GetMode() == AudioOutput::Mode::Device) audio_detail::mixer().HaltMusic();
   s.track.reset();
   s.silentEnd = 0;
@@ -142,7 +100,6 @@ void Stop() {
 bool IsPlaying() {
   MusicState& s = state();
   if (!s.track) return false;
-  if (s.starting) return true;
   if (AudioOutput::GetMode() == AudioOutput::Mode::Device) return audio_detail::mixer().PlayingMusic() != 0;
   return AudioOutput::SilentClock() < s.silentEnd;
 }

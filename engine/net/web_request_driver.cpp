@@ -19,26 +19,12 @@ struct Transfer {
   bool overLimit = false;
 };
 
-// Sent and finished requests, apart from the curl handles: a request sent during a
-// frame gets its transfer at the next Poll, which is where curl would first work on it
-// anyway, so libcurl loads there and not in the frame that sent it (the splash's
-// first frame sends one).
-struct Queue {
-  std::vector<WebRequestPtr> waiting;  // sent; their transfers start at the next Poll
-  std::vector<WebRequestPtr> ready;    // finished; callbacks run at the next Poll
-  bool hooked = false;
-};
-
-// Never destroyed: requests may still be referenced during static destruction.
-Queue& Q() {
-  static Queue* queue = new Queue;
-  return *queue;
-}
-
 struct Driver {
   const net_detail::Curl* curl = nullptr;  // null when libcurl is missing: every request fails
   CURLM* multi = nullptr;
   std::vector<Transfer*> active;
+  std::vector<WebRequestPtr> ready;  // finished; callbacks run at the next Poll
+  bool hooked = false;
 
   Driver() : curl(net_detail::LoadCurl()) {
     if (!curl) {
@@ -50,8 +36,8 @@ struct Driver {
   }
 };
 
-// Made for the first transfer, so libcurl is not loaded before one is needed. Never
-// destroyed, like the queue.
+// Made by the first request, so libcurl is not loaded before one is needed. Never
+// destroyed: requests may still be referenced during static destruction.
 Driver* g_driver = nullptr;
 
 Driver& D() {
@@ -63,9 +49,9 @@ Driver& D() {
 const net_detail::Curl& C() { return *D().curl; }
 
 void EnsureHooked() {
-  Queue& q = Q();
-  if (q.hooked) return;
-  q.hooked = true;
+  Driver& d = D();
+  if (d.hooked) return;
+  d.hooked = true;
   FrameHook hook;
   hook.beforeUpdate = [] { WebRequests::Poll(); };
   hook.isBusy = [] { return WebRequests::IsBusy(); };
@@ -201,67 +187,43 @@ void Deliver(const WebRequestPtr& request) {
   }
 }
 
-// Fails a request whose transfer could not start: delivered at a Poll like any other.
-void Fail(const WebRequestPtr& request, const char* error) {
-  WebRequestAccess::Finish(*request, WebRequestResult::ConnectionError, 0, error);
-  Q().ready.push_back(request);
-}
-
-void StartTransfer(const WebRequestPtr& request) {
-  Driver& d = D();
-  if (!d.curl || !d.multi) return Fail(request, "Cannot create a transfer");
-  auto* t = new Transfer;
-  t->request = request;
-  t->easy = C().easy_init();
-  if (!t->easy) {
-    delete t;
-    return Fail(request, "Cannot create a transfer");
-  }
-  Configure(t);
-  if (C().multi_add_handle(d.multi, t->easy) != CURLM_OK) {
-    C().easy_cleanup(t->easy);
-    C().slist_free_all(t->headers);
-    delete t;
-    return Fail(request, "Cannot start the transfer");
-  }
-  WebRequestAccess::transfer(*request) = t;
-  d.active.push_back(t);
-}
-
-void StartWaiting() {
-  Queue& q = Q();
-  if (q.waiting.empty()) return;
-  auto due = std::move(q.waiting);
-  q.waiting.clear();
-  for (const auto& request : due) {
-    // A host gone since the send takes its request with it, as at every Poll.
-    auto& alive = WebRequestAccess::alive(*request);
-    if (alive && !alive()) {
-      WebRequestAccess::SetAborted(*request);
-      WebRequestAccess::Finish(*request, WebRequestResult::ConnectionError, 0, "Request aborted");
-      continue;
-    }
-    StartTransfer(request);
-  }
-}
-
 }  // namespace
 
 namespace WebRequestDriver {
 
 void Start(const WebRequestPtr& request) {
   EnsureHooked();
-  Q().waiting.push_back(request);
+  Driver& d = D();
+  if (!d.curl || !d.multi) {
+    WebRequestAccess::Finish(*request, WebRequestResult::ConnectionError, 0, "Cannot create a transfer");
+    Complete(request);
+    return;
+  }
+  auto* t = new Transfer;
+  t->request = request;
+  t->easy = C().easy_init();
+  if (!t->easy) {
+    delete t;
+    WebRequestAccess::Finish(*request, WebRequestResult::ConnectionError, 0, "Cannot create a transfer");
+    Complete(request);
+    return;
+  }
+  Configure(t);
+  if (C().multi_add_handle(d.multi, t->easy) != CURLM_OK) {
+    C().easy_cleanup(t->easy);
+    C().slist_free_all(t->headers);
+    delete t;
+    WebRequestAccess::Finish(*request, WebRequestResult::ConnectionError, 0, "Cannot start the transfer");
+    Complete(request);
+    return;
+  }
+  WebRequestAccess::transfer(*request) = t;
+  d.active.push_back(t);
 }
 
 void Cancel(WebRequest& request) {
   auto* t = static_cast<Transfer*>(WebRequestAccess::transfer(request));
-  if (!t) {
-    auto& waiting = Q().waiting;
-    waiting.erase(std::remove_if(waiting.begin(), waiting.end(), [&](const WebRequestPtr& r) { return r.get() == &request; }),
-                  waiting.end());
-    return;
-  }
+  if (!t) return;
   Driver& d = D();
   d.active.erase(std::remove(d.active.begin(), d.active.end(), t), d.active.end());
   // Keep the request alive until its handle is gone.
@@ -271,7 +233,7 @@ void Cancel(WebRequest& request) {
 
 void Complete(const WebRequestPtr& request) {
   EnsureHooked();
-  Q().ready.push_back(request);
+  D().ready.push_back(request);
 }
 
 }  // namespace WebRequestDriver
@@ -279,16 +241,13 @@ void Complete(const WebRequestPtr& request) {
 namespace WebRequests {
 
 void Poll() {
-  Queue& q = Q();
-  StartWaiting();
-  if (!q.ready.empty()) {
-    auto due = std::move(q.ready);
-    q.ready.clear();
-    for (const auto& request : due) Deliver(request);
-  }
-  StartWaiting();  // sent by those callbacks: under way in this Poll, as before
   if (!g_driver) return;
   Driver& d = *g_driver;
+  if (!d.ready.empty()) {
+    auto due = std::move(d.ready);
+    d.ready.clear();
+    for (const auto& request : due) Deliver(request);
+  }
   // Hosts that went away take their transfers with them.
   for (size_t i = 0; i < d.active.size();) {
     Transfer* t = d.active[i];
@@ -323,28 +282,26 @@ void Poll() {
     if (!t) continue;
     Classify(t, message->data.result);
     d.active.erase(std::remove(d.active.begin(), d.active.end(), t), d.active.end());
-    q.ready.push_back(t->request);
+    d.ready.push_back(t->request);
     Release(t);
   }
 }
 
 bool IsBusy() {
-  const Queue& q = Q();
-  return !q.waiting.empty() || !q.ready.empty() || (g_driver && !g_driver->active.empty());
+  if (!g_driver) return false;
+  const Driver& d = *g_driver;
+  return !d.active.empty() || !d.ready.empty();
 }
 
-int InFlight() { return static_cast<int>(Q().waiting.size() + (g_driver ? g_driver->active.size() : 0)); }
+int InFlight() { return g_driver ? static_cast<int>(g_driver->active.size()) : 0; }
 
 void AbortAll() {
-  Queue& q = Q();
-  auto waiting = q.waiting;
-  for (const auto& request : waiting) request->Abort();
-  if (g_driver) {
-    auto active = g_driver->active;
-    for (Transfer* t : active) t->request->Abort();
-  }
-  for (const auto& request : q.ready) WebRequestAccess::SetAborted(*request);
-  q.ready.clear();
+  if (!g_driver) return;
+  Driver& d = *g_driver;
+  auto active = d.active;
+  for (Transfer* t : active) t->request->Abort();
+  for (const auto& request : d.ready) WebRequestAccess::SetAborted(*request);
+  d.ready.clear();
 }
 
 }  // namespace WebRequests

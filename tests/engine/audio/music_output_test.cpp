@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_output.h"
-#include "engine/core/main_loop.h"
 #include "tests/engine/audio/audio_test_support.h"
 
 namespace engine {
@@ -31,32 +30,6 @@ TEST(MusicOutputTest, LoopsOnTheDeviceUntilStopped) {
   MusicOutput::Play(track);
   AudioOutput::Close();  // closing with music on is clean
   EXPECT_FALSE(MusicOutput::IsPlaying());
-}
-
-// The first track opens the output a frame later, so the frame that asked is not held up
-// by loading the mixer and probing the device; meanwhile it already counts as playing.
-TEST(MusicOutputTest, PlayingBeforeTheOutputIsOpenStartsAtTheNextFrame) {
-  AudioOutput::Close();
-  auto track = MusicTrack::Load(audio_test::Fixture("speech.ogg"));
-  ASSERT_TRUE(track);
-  MusicOutput::Play(track, false);
-  EXPECT_EQ(AudioOutput::GetMode(), AudioOutput::Mode::Closed);
-  EXPECT_TRUE(MusicOutput::IsPlaying());
-  EXPECT_EQ(MusicOutput::current(), track);
-  MainLoop::RunFrame(0.016f);
-  EXPECT_EQ(AudioOutput::GetMode(), AudioOutput::Mode::Device);
-  EXPECT_TRUE(MusicOutput::IsPlaying());
-  EXPECT_EQ(MusicOutput::current(), track);
-  AudioOutput::Close();
-
-  // Stopped before its frame: the output stays closed and nothing plays later.
-  MusicOutput::Play(track);
-  MusicOutput::Stop();
-  MainLoop::RunFrame(0.016f);
-  EXPECT_EQ(AudioOutput::GetMode(), AudioOutput::Mode::Closed);
-  EXPECT_FALSE(MusicOutput::IsPlaying());
-  EXPECT_EQ(MusicOutput::current(), nullptr);
-  MainLoop::Reset();
 }
 
 TEST(MusicOutputTest, SilentOutputRunsTheTrackOnTheClock) {

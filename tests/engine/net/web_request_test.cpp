@@ -278,34 +278,6 @@ TEST_F(WebRequestTest, DestroyingTheHostCancelsTheTransferAndItsCallbackNeverRun
   EXPECT_FALSE(WebRequests::IsBusy());
 }
 
-// A transfer starts at the first Poll after the send; until then the request already
-// counts as in flight, and aborting it or losing its host never reaches the server.
-TEST_F(WebRequestTest, RequestsEndedBeforeTheirFirstPollNeverReachTheServer) {
-  bool called = false;
-  auto aborted = WebRequest::Get(server.Url("/stall"));
-  aborted->Send([&](WebRequest&) { called = true; });
-  EXPECT_EQ(WebRequests::InFlight(), 1);
-  EXPECT_TRUE(WebRequests::IsBusy());
-  aborted->Abort();
-  EXPECT_EQ(WebRequests::InFlight(), 0);
-
-  GameObject* object = GameObject::Create("host");
-  auto orphaned = WebRequest::Get(server.Url("/stall"));
-  orphaned->Send(object->AddComponent<Host>(), [&](WebRequest&) { called = true; });
-  Destroy(object);
-  MainLoop::RunFrame(0.016f);
-
-  auto sent = SendAndWait(WebRequest::Get(server.Url("/json")), pump);
-  EXPECT_EQ(sent->result(), WebRequestResult::Success);
-  for (int i = 0; i < 5; ++i) pump.Frame();
-  EXPECT_FALSE(called);
-  EXPECT_TRUE(aborted->isAborted());
-  EXPECT_TRUE(orphaned->isAborted());
-  EXPECT_EQ(server.stalled(), 0) << "an ended request reached the server";
-  EXPECT_FALSE(WebRequests::IsBusy());
-  server.Release();
-}
-
 TEST_F(WebRequestTest, AHostDestroyedAfterTheReplyArrivedStillNeverSeesTheCallback) {
   GameObject* object = GameObject::Create("host");
   Host* host = object->AddComponent<Host>();
