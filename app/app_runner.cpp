@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/monkey_mode.h"
 #include "app/scene_list.h"
 #include "app/service_settings.h"
 #include "engine/core/log.h"
@@ -97,6 +98,7 @@ int RunApp(const CommandLine& cl, const AppSettings& settings) {
   engine::Platform::SetAppVersion(WORDTRAIL_VERSION);
   ApplyServiceSettings(settings);
   if (cl.seed) engine::Random::Seed(*cl.seed);
+  else if (cl.monkey) engine::Random::Seed(1);  // a monkey run repeats without --seed too
   engine::Platform::SetSafeAreaInsets({cl.safeArea[0], cl.safeArea[1], cl.safeArea[2], cl.safeArea[3]});
 
   RegisterScenes();
@@ -139,6 +141,15 @@ int RunApp(const CommandLine& cl, const AppSettings& settings) {
         engine::MainLoop::RunFrame(dt);
       };
       exitCode = engine::testing::RunScriptFile(*cl.script, script);
+    } else if (cl.monkey) {
+      MonkeyModeOptions monkey;
+      monkey.events = *cl.monkey;
+      monkey.seed = cl.seed.value_or(1);
+      if (cl.fixedDt) monkey.fixedDt = static_cast<float>(*cl.fixedDt);
+      monkey.firstScene = first;
+      engine::SceneManager::LoadScene(first);
+      engine::MainLoop::RunFrame(monkey.fixedDt);
+      exitCode = RunMonkeyMode(monkey);
     } else {
       engine::SceneManager::LoadScene(first);
       if (cl.seconds) SDL_AddTimer(static_cast<Uint32>(*cl.seconds * 1000.0), PushQuit, nullptr);

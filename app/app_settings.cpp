@@ -39,9 +39,15 @@ bool ApplyFile(const std::string& path, AppSettings& s, std::string& error) {
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
-  json doc = json::parse(buffer.str(), nullptr, false);
+  return ApplySettingsText(buffer.str(), path, s, error);
+}
+
+}  // namespace
+
+bool ApplySettingsText(std::string_view text, const std::string& sourceName, AppSettings& s, std::string& error) {
+  json doc = json::parse(text.begin(), text.end(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
-    error = "settings file " + path + " is not a JSON object";
+    error = "settings file " + sourceName + " is not a JSON object";
     return false;
   }
   auto debug = doc.find("debug");
@@ -60,8 +66,6 @@ bool ApplyFile(const std::string& path, AppSettings& s, std::string& error) {
          ReadOptionalText(doc, "channel", s.channel, error) &&
          ReadOptionalText(doc, "platform", s.platform, error) && ReadText(doc, "renderer", s.renderer, error);
 }
-
-}  // namespace
 
 SettingsResult LoadAppSettings(const std::optional<std::string>& file, const CommandLine& cl) {
   AppSettings s;

@@ -4,6 +4,7 @@
 // by the command line.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/command_line.h"
 
@@ -26,6 +27,12 @@ struct SettingsResult {
   std::optional<AppSettings> settings;
   std::string error;  // why the file could not be used
 };
+
+// Applies the keys of a settings file's text over `settings`. False, with `error` set,
+// when the text is not a JSON object or a key has the wrong type; `sourceName` names
+// the file in that message.
+bool ApplySettingsText(std::string_view text, const std::string& sourceName, AppSettings& settings,
+                       std::string& error);
 
 // Reads `file` (absent: defaults only), then applies the command line's overrides.
 SettingsResult LoadAppSettings(const std::optional<std::string>& file, const CommandLine& commandLine);

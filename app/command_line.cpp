@@ -88,6 +88,13 @@ const std::vector<Flag>& Flags() {
        [](CommandLine& c, const std::string& v) { c.scene = v; return true; }},
       {"--script", "FILE", "run an automation script (implies --headless)",
        [](CommandLine& c, const std::string& v) { c.script = v; return true; }},
+      {"--monkey", "N", "play N random taps, drags, keys and texts on what the screen offers (implies --headless)",
+       [](CommandLine& c, const std::string& v) {
+         unsigned n = 0;
+         if (!ParseUnsigned(v, n) || n == 0) return false;
+         c.monkey = static_cast<int>(std::min(n, 100000000u));
+         return true;
+       }},
       {"--fixed-dt", "SECONDS", "virtual clock with this step",
        [](CommandLine& c, const std::string& v) {
          double d = 0;
@@ -130,7 +137,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return {std::nullopt, "bad value for " + arg + ": " + value};
     }
   }
-  if (result.script) result.headless = true;
+  if (result.script && result.monkey) return {std::nullopt, "--script and --monkey cannot be combined"};
+  if (result.script || result.monkey) result.headless = true;
   return {result, ""};
 }
 

@@ -22,6 +22,7 @@ struct CommandLine {
   std::optional<std::string> logFile;      // --log FILE
   std::optional<std::string> scene;        // --scene NAME: open this scene first
   std::optional<std::string> script;       // --script FILE: automation script
+  std::optional<int> monkey;               // --monkey N: N random input events
   std::optional<double> fixedDt;           // --fixed-dt SECONDS: virtual clock step
   std::optional<unsigned> seed;            // --seed N: random seed
   float safeArea[4] = {0, 0, 0, 0};        // --safe-area L,T,R,B: pretend notch insets (pixels)

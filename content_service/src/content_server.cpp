@@ -13,6 +13,7 @@
 #include "content_service/src/content_service_core.h"
 #include "content_service/src/fault_injector.h"
 #include "content_service/src/media_files.h"
+#include "content_service/src/request_body.h"
 #include "content_service/src/service_log.h"
 
 namespace content {
@@ -90,29 +91,18 @@ struct ContentServer::Impl {
     Routes();
   }
 
-  // Parses a JSON object body; answers 400 itself and returns nullopt when it is not one.
-  static std::optional<Json> Body(const httplib::Request& req, httplib::Response& res) {
-    try {
-      Json body = req.body.empty() ? Json::object() : Json::parse(req.body);
-      if (!body.is_object()) {
-        SendResult(res, ApiResult::Error(kBadRequest, "请求格式错误：请求体应为JSON对象"));
-        return std::nullopt;
-      }
-      return body;
-    } catch (const Json::exception& e) {
-      SendResult(res, ApiResult::Error(kBadRequest, std::string("请求格式错误：") + e.what()));
-      return std::nullopt;
-    }
-  }
-
   void Api(const char* method, const char* path, bool needsUser, bool dataBeforeMsg,
            std::function<ApiResult(const httplib::Request&, const Json&, const std::optional<User>&)> fn) {
     auto handler = [this, needsUser, dataBeforeMsg, fn, path](const httplib::Request& req, httplib::Response& res) {
       try {
-        std::optional<Json> body = Json::object();
+        Json body = Json::object();
         if (req.method == "POST") {
-          body = Body(req, res);
-          if (!body) return;
+          auto parsed = ParseRequestBody(req.body);
+          if (auto* error = std::get_if<ApiResult>(&parsed)) {
+            SendResult(res, *error);
+            return;
+          }
+          body = std::move(std::get<Json>(parsed));
         }
         std::optional<User> user;
         std::string auth = req.get_header_value("Authorization");
@@ -121,7 +111,7 @@ struct ContentServer::Impl {
           SendResult(res, ApiResult::Error(kUnauthorized, "登录已过期，请重新登录"));
           return;
         }
-        SendResult(res, fn(req, *body, user), dataBeforeMsg);
+        SendResult(res, fn(req, body, user), dataBeforeMsg);
       } catch (const FieldError& e) {
         SendResult(res, ApiResult::Error(kBadRequest, e.message));
       } catch (const std::exception& e) {

@@ -72,7 +72,7 @@ void ApplyPendingLoad() {
     SafeCall("scene builder", nullptr, [&] { builder(); });
   }
   auto listeners = s.listeners;
-  for (auto& [id, fn] : listeners) SafeCall("sceneLoaded", nullptr, [&] { fn(name); });
+  for (auto& listener : listeners) SafeCall("sceneLoaded", nullptr, [&] { listener.second(name); });
 }
 
 int AddSceneLoadedListener(std::function<void(const std::string&)> listener) {

@@ -1,6 +1,7 @@
 #include "engine/render/rich_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/utf8.h"
@@ -100,7 +101,7 @@ std::vector<TextSpan> ParseRichText(std::string_view text) {
       std::string_view value = tag.substr(5);
       float size = 0;
       auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), size);
-      if (ec == std::errc() && ptr == value.data() + value.size() && size > 0) {
+      if (ec == std::errc() && ptr == value.data() + value.size() && std::isfinite(size) && size > 0) {
         flush();
         open.push_back({TagKind::Size, style});
         style.size = size;

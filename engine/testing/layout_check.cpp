@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -33,6 +34,13 @@ Rect ToWorld(const RectTransform* rt, const Rect& local) {
   return Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
 }
 
+// A world rect as the camera shows it, in screen pixels.
+Rect Projected(const Camera& camera, const Rect& world) {
+  const Vec2 a = camera.WorldToScreenPoint({world.xMin(), world.yMin(), 0});
+  const Vec2 b = camera.WorldToScreenPoint({world.xMax(), world.yMax(), 0});
+  return Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
 bool Meets(const Rect& a, const Rect& b, float tol) {
   Rect i = Rect::Intersect(a, b);
   return i.width > tol && i.height > tol;
@@ -52,6 +60,8 @@ struct ShownText {
   std::vector<Rect> lines;  // glyph boxes of the lines, inside the scroll mask
   bool masked;
   Rect mask;
+  bool world;        // on a world-space canvas
+  float pixelScale;  // screen pixels per unit of the text's rect
 };
 
 struct Cover {
@@ -109,12 +119,15 @@ class Checker {
     for (size_t i = 0; i < items_.size(); ++i) Gather(i);
     texts_.erase(std::remove_if(texts_.begin(), texts_.end(), [&](const ShownText& t) { return Hidden(t); }),
                  texts_.end());
+    // A world scrolls under the screen's bars and past its edges, and its things may
+    // pass each other: there only a text its own box cuts is a fault.
     for (const ShownText& t : texts_) {
       CheckBox(t);
-      CheckCovered(t);
+      if (!t.world) CheckCovered(t);
     }
     for (size_t a = 0; a < texts_.size(); ++a)
-      for (size_t b = a + 1; b < texts_.size(); ++b) CheckOverlap(texts_[a], texts_[b]);
+      for (size_t b = a + 1; b < texts_.size(); ++b)
+        if (!texts_[a].world && !texts_[b].world) CheckOverlap(texts_[a], texts_[b]);
     CheckSafeArea();
     return std::move(problems_);
   }
@@ -122,7 +135,10 @@ class Checker {
  private:
   void Gather(size_t i) {
     const CanvasItem& item = items_[i];
-    if (item.worldSpace || item.alpha <= 0.01f) return;
+    if (item.alpha <= 0.01f) return;
+    const Camera* camera = item.worldSpace ? Camera::main() : nullptr;
+    if (item.worldSpace && !camera) return;  // nothing shows it
+    auto seen = [&](const Rect& r) { return camera ? Projected(*camera, r) : r; };
     GameObject* obj = item.object;
     const RectTransform* rt = obj->rectTransform();
     Graphic* g = Graphic::On(obj);
@@ -133,7 +149,7 @@ class Checker {
       if (alpha < 0.5f || partlyFilled) return;
       const Rect part = OpaquePart(image->sprite());
       if (part.width <= 0 || part.height <= 0) return;
-      const Rect r = rt->worldRect();
+      const Rect r = seen(rt->worldRect());
       covers_.push_back({i, {r.x + part.x * r.width, r.y + part.y * r.height, part.width * r.width, part.height * r.height},
                          alpha, obj, item.sortCanvas});
       return;
@@ -142,10 +158,12 @@ class Checker {
     if (!text || alpha <= 0.05f) return;
     std::string shown = Trimmed(text->VisibleText());
     if (shown.empty()) return;
-    ShownText t{i, item.sortCanvas, text, std::move(shown), rt->worldRect(), {}, item.clipped, item.clipRect};
+    const float pixelScale = rt->lossyScale().y * (camera ? camera->pixelsPerUnit() : 1.f);
+    ShownText t{i,    item.sortCanvas, text, std::move(shown), seen(rt->worldRect()), {}, item.clipped,
+                seen(item.clipRect), camera != nullptr, pixelScale};
     const Rect local = rt->rect();
     for (const LineBox& line : text->shownLayout().lineBoxes) {
-      Rect world = ToWorld(rt, {local.xMin() + line.x, local.yMax() - line.y - line.height, line.width, line.height});
+      Rect world = seen(ToWorld(rt, {local.xMin() + line.x, local.yMax() - line.y - line.height, line.width, line.height}));
       if (t.masked && !Meets(world, t.mask, 0)) continue;
       t.lines.push_back(world);
     }
@@ -177,8 +195,7 @@ class Checker {
     if (layout.splitsWord) Add(LayoutProblem::Kind::ClippedByBox, t, "a word split across lines");
     // Glyph boxes hold the font's whole ascent and descent: allow a quarter of the size
     // above and below before a line counts as running out of its box.
-    const float pixelsPerUnit = t.text->gameObject()->rectTransform()->lossyScale().y;
-    const float vertical = tol_ + 0.25f * layout.fontSize * pixelsPerUnit;
+    const float vertical = tol_ + 0.25f * layout.fontSize * t.pixelScale;
     float left = 0, right = 0, below = 0, above = 0;
     for (const Rect& l : t.lines) {
       left = std::max(left, t.box.xMin() - l.xMin());
@@ -190,6 +207,7 @@ class Checker {
     if (right > tol_) Add(LayoutProblem::Kind::ClippedByBox, t, Px(right) + " past its right edge");
     if (above > vertical) Add(LayoutProblem::Kind::ClippedByBox, t, Px(above) + " above its box");
     if (below > vertical) Add(LayoutProblem::Kind::ClippedByBox, t, Px(below) + " below its box");
+    if (t.world) return;
     const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
     for (const Rect& l : t.lines) {
       const Rect seen = t.masked ? Rect::Intersect(l, t.mask) : l;
@@ -261,7 +279,7 @@ class Checker {
                                    Screen::height - in.top + tol_);
     for (const ShownText& t : texts_)
       for (const Rect& l : t.lines)
-        if (!Covers(safe, t.masked ? Rect::Intersect(l, t.mask) : l)) {
+        if (!t.world && !Covers(safe, t.masked ? Rect::Intersect(l, t.mask) : l)) {
           Add(LayoutProblem::Kind::InSafeArea, t, "reaches into the safe-area insets");
           break;
         }

@@ -6,7 +6,9 @@
 //
 //   for (const auto& p : engine::testing::CheckLayout()) ADD_FAILURE() << Describe(p);
 //
-// Only screen-space canvases are read. A text counts when it is drawn: active, some alpha,
+// World-space canvases are read as the main camera shows them; a world scrolls under the
+// screen's bars and past its edges, so there only a text its own box cuts counts (none
+// without a camera). A text counts when it is drawn: active, some alpha,
 // inside its scroll mask, not under an opaque picture drawn after it. Two texts do not
 // clash when a picture drawn between them covers their meeting place (a card laid on
 // another, a dialog over the screen). A picture drawn after a text that hides part of it

@@ -1,6 +1,5 @@
 #include "engine/testing/script_runner.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -13,123 +12,17 @@
 #include "engine/input/key_code.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/testing/headless_driver.h"
+#include "engine/testing/script_parser.h"
 #include "engine/testing/layout_check.h"
 
 namespace engine::testing {
 namespace {
-
-struct Arg {
-  std::string text;
-  bool quoted = false;
-  int index = 1;  // NAME#k
-};
-
-struct Command {
-  int line = 0;
-  std::string source;  // the line as written, for messages
-  std::string name;
-  std::vector<Arg> args;
-};
-
-// Splits a line into arguments; "#" at the start of a word begins a comment.
-bool Tokenize(std::string_view line, std::vector<Arg>& out, std::string& error) {
-  size_t i = 0;
-  auto parseIndex = [&](Arg& a) {
-    if (i + 1 < line.size() && line[i] == '#' && std::isdigit(static_cast<unsigned char>(line[i + 1]))) {
-      ++i;
-      int k = 0;
-      while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) k = k * 10 + (line[i++] - '0');
-      a.index = k;
-    }
-  };
-  while (i < line.size()) {
-    char c = line[i];
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++i;
-      continue;
-    }
-    if (c == '#') break;
-    Arg a;
-    if (c == '"') {
-      a.quoted = true;
-      ++i;
-      bool closed = false;
-      while (i < line.size()) {
-        char ch = line[i++];
-        if (ch == '"') {
-          closed = true;
-          break;
-        }
-        if (ch == '\\' && i < line.size()) {
-          char esc = line[i++];
-          a.text += esc == 'n' ? '\n' : esc;
-        } else {
-          a.text += ch;
-        }
-      }
-      if (!closed) {
-        error = "unterminated quoted text";
-        return false;
-      }
-      parseIndex(a);
-    } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
-        if (line[i] == '#' && i + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 1]))) break;
-        a.text += line[i++];
-      }
-      parseIndex(a);
-    }
-    out.push_back(std::move(a));
-  }
-  return true;
-}
-
-struct Spec {
-  const char* name;
-  int args;
-  const char* usage;
-};
-constexpr Spec kSpecs[] = {
-    {"wait", 1, "wait SECONDS"},
-    {"tap", 1, "tap TARGET"},
-    {"type", 2, "type TARGET \"text\""},
-    {"key", 1, "key NAME"},
-    {"drag", 3, "drag TARGET DX DY"},
-    {"expect-scene", 1, "expect-scene NAME"},
-    {"expect-text", 1, "expect-text \"text\""},
-    {"expect-no-text", 1, "expect-no-text \"text\""},
-    {"expect-visible", 1, "expect-visible TARGET"},
-    {"expect-hidden", 1, "expect-hidden TARGET"},
-    {"wait-scene", 2, "wait-scene NAME TIMEOUT"},
-    {"wait-text", 2, "wait-text \"text\" TIMEOUT"},
-    {"wait-visible", 2, "wait-visible TARGET TIMEOUT"},
-    {"wait-hidden", 2, "wait-hidden TARGET TIMEOUT"},
-    {"wait-no-text", 2, "wait-no-text \"text\" TIMEOUT"},
-    {"screenshot", 1, "screenshot FILE"},
-    {"check-layout", 0, "check-layout"},
-    {"set-setting", 2, "set-setting KEY VALUE"},
-};
-
-constexpr const char* kSetSetting = "set-setting";
-
-const Spec* FindSpec(const std::string& name) {
-  for (const auto& s : kSpecs)
-    if (name == s.name) return &s;
-  return nullptr;
-}
 
 bool ParseNumber(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
   return end && *end == '\0';
-}
-
-std::string Trim(std::string_view s) {
-  size_t b = s.find_first_not_of(" \t\r");
-  if (b == std::string_view::npos) return {};
-  size_t e = s.find_last_not_of(" \t\r");
-  return std::string(s.substr(b, e - b + 1));
 }
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
@@ -139,8 +32,15 @@ class Runner {
   Runner(HeadlessDriver& d, std::string_view source) : d_(d), source_(source) {}
 
   ScriptResult Run(std::string_view script, const std::function<void()>& startApp) {
-    std::vector<Command> commands;
-    if (!Parse(script, commands)) return result_;
+    ParsedScript parsed = ParseScript(script);
+    if (!parsed.ok) {
+      result_.ok = false;
+      result_.line = parsed.errorLine;
+      result_.message = std::string(source_) + ":" + std::to_string(parsed.errorLine) + ": " + parsed.errorText +
+                        "\n  " + parsed.error;
+      return result_;
+    }
+    const std::vector<ScriptCommand>& commands = parsed.commands;
     // The leading settings are stored before the app starts, so it reads them.
     std::size_t next = 0;
     for (; next < commands.size() && commands[next].name == kSetSetting; ++next) {
@@ -151,7 +51,7 @@ class Runner {
     if (startApp) startApp();
     Settle();
     for (; next < commands.size(); ++next) {
-      const Command& c = commands[next];
+      const ScriptCommand& c = commands[next];
       cmd_ = &c;
       ++result_.commands;
       if (!Execute(c)) return result_;
@@ -161,35 +61,6 @@ class Runner {
   }
 
  private:
-  bool Parse(std::string_view script, std::vector<Command>& out) {
-    std::istringstream in{std::string(script)};
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-      ++number;
-      std::vector<Arg> args;
-      std::string error;
-      if (!Tokenize(line, args, error)) return ParseFail(number, line, error);
-      if (args.empty()) continue;
-      Command c;
-      c.line = number;
-      c.source = Trim(line);
-      c.name = args[0].text;
-      args.erase(args.begin());
-      c.args = std::move(args);
-      const Spec* spec = FindSpec(c.name);
-      if (!spec) return ParseFail(number, line, "unknown command " + Quote(c.name));
-      if (static_cast<int>(c.args.size()) != spec->args)
-        return ParseFail(number, line, std::string("usage: ") + spec->usage);
-      if (c.name == kSetSetting && !out.empty() && out.back().name != kSetSetting)
-        return ParseFail(number, line,
-                         "set-setting must come before every other command: the app reads its settings when it "
-                         "starts");
-      out.push_back(std::move(c));
-    }
-    return true;
-  }
-
   // A person acts on a screen that has started: what the last frame created (a scene
   // just loaded, a panel just opened) gets its Start before the next command looks.
   void Settle() {
@@ -197,13 +68,6 @@ class Runner {
       if (!detail::World::Get().HasPendingStarts() && !SceneManager::IsLoadPending()) return;
       d_.Step();
     }
-  }
-
-  bool ParseFail(int line, const std::string& text, const std::string& why) {
-    result_.ok = false;
-    result_.line = line;
-    result_.message = std::string(source_) + ":" + std::to_string(line) + ": " + Trim(text) + "\n  " + why;
-    return false;
   }
 
   bool Fail(const std::string& expected, const std::string& found) {
@@ -231,11 +95,11 @@ class Runner {
     return false;
   }
 
-  GameObject* Resolve(const Arg& a) const {
+  GameObject* Resolve(const ScriptArg& a) const {
     return a.quoted ? d_.FindByText(a.text, a.index) : d_.Find(a.text, a.index);
   }
 
-  std::string Describe(const Arg& a) const {
+  std::string Describe(const ScriptArg& a) const {
     std::string what = a.quoted ? "an object showing " + Quote(a.text)
                        : a.text.find('/') != std::string::npos ? "an active object at path " + a.text
                                                                : "an active object named " + a.text;
@@ -243,7 +107,7 @@ class Runner {
     return what;
   }
 
-  bool Number(const Arg& a, double& v) {
+  bool Number(const ScriptArg& a, double& v) {
     if (ParseNumber(a.text, v)) return true;
     return Fail("a number", Quote(a.text));
   }
@@ -253,7 +117,7 @@ class Runner {
                               " real seconds with the game clock held (a transfer still in flight)");
   }
 
-  bool Target(const Arg& a, GameObject*& obj) {
+  bool Target(const ScriptArg& a, GameObject*& obj) {
     obj = Resolve(a);
     if (obj) return true;
     return Fail(Describe(a), "none; " + VisibleTextsText());
@@ -261,10 +125,10 @@ class Runner {
 
   // An unquoted whole number is stored as an int, another number as a float, anything
   // else (and every quoted value) as text.
-  bool SetSetting(const Command& c) {
+  bool SetSetting(const ScriptCommand& c) {
     KeyValueStore* store = KeyValueStore::Default();
     if (!store) return Fail("a settings store to write " + c.args[0].text + " to", "no store is open");
-    const Arg& value = c.args[1];
+    const ScriptArg& value = c.args[1];
     double number = 0;
     const bool numeric = !value.quoted && ParseNumber(value.text, number);
     if (numeric && value.text.find_first_of(".eE") == std::string::npos)
@@ -277,7 +141,7 @@ class Runner {
     return true;
   }
 
-  bool WaitFor(const Arg& timeout, const std::string& expected, const std::function<bool()>& done,
+  bool WaitFor(const ScriptArg& timeout, const std::string& expected, const std::function<bool()>& done,
                const std::function<std::string()>& found) {
     double t = 0;
     if (!Number(timeout, t)) return false;
@@ -286,7 +150,7 @@ class Runner {
     return Fail(expected + " within " + timeout.text + " s", found());
   }
 
-  bool Execute(const Command& c) {
+  bool Execute(const ScriptCommand& c) {
     const auto& a = c.args;
     if (c.name == "wait") {
       double s = 0;
@@ -295,13 +159,13 @@ class Runner {
       return true;
     }
     if (c.name == "tap") {
-      GameObject* obj;
+      GameObject* obj = nullptr;
       if (!Target(a[0], obj)) return false;
       d_.Tap(obj);
       return true;
     }
     if (c.name == "type") {
-      GameObject* obj;
+      GameObject* obj = nullptr;
       if (!Target(a[0], obj)) return false;
       if (!d_.TypeText(obj, a[1].text))
         return Fail("a text field on " + a[0].text + " that takes focus when tapped",
@@ -317,8 +181,8 @@ class Runner {
       return true;
     }
     if (c.name == "drag") {
-      GameObject* obj;
-      double dx, dy;
+      GameObject* obj = nullptr;
+      double dx = 0, dy = 0;
       if (!Number(a[1], dx) || !Number(a[2], dy) || !Target(a[0], obj)) return false;
       d_.Drag(obj, {static_cast<float>(dx), static_cast<float>(dy)});
       return true;
@@ -352,7 +216,7 @@ class Runner {
       return Fail(a[0].text + " hidden or absent", "it is visible");
     }
     if (c.name == "wait-scene") {
-      double t;
+      double t = 0;
       if (!Number(a[1], t)) return false;
       const std::string& want = a[0].text;
       if (d_.RunUntil([&] { return SceneManager::GetActiveSceneName() == want; }, t)) return true;
@@ -362,7 +226,7 @@ class Runner {
                   "active scene " + (active.empty() ? "(none)" : active));
     }
     if (c.name == "wait-text") {
-      double t;
+      double t = 0;
       if (!Number(a[1], t)) return false;
       if (d_.RunUntil([&] { return HasText(a[0].text); }, t)) return true;
       if (d_.gaveUp()) return GaveUp("a visible text containing " + Quote(a[0].text));
@@ -402,7 +266,7 @@ class Runner {
 
   HeadlessDriver& d_;
   std::string_view source_;
-  const Command* cmd_ = nullptr;
+  const ScriptCommand* cmd_ = nullptr;
   ScriptResult result_;
 };
 

@@ -35,7 +35,10 @@ void Text::SetOutlineColor(const Color& c) { Change(outlineColor_, c); }
 void Text::SetOutlineWidth(float w) { Change(outlineWidth_, w < 0 ? 0.f : w); }
 
 void Text::SetBestFit(bool on, int minSize) {
-  if (Change(bestFit_, on) | Change(bestFitMinSize_, std::max(1, minSize))) fittedSize_ = 0;
+  // Both settings are stored, so neither check may be skipped.
+  const bool fitChanged = Change(bestFit_, on);
+  const bool minChanged = Change(bestFitMinSize_, std::max(1, minSize));
+  if (fitChanged || minChanged) fittedSize_ = 0;
 }
 
 int Text::shownFontSize() const {

@@ -39,14 +39,18 @@ bool FitText(engine::Text* text, int largest, int least, int lines = 1) {
   return size >= least;
 }
 
+bool FitsHeight(const engine::Text* text) {
+  const engine::RectTransform* box = text->gameObject()->rectTransform();
+  const float height = box ? box->rect().height : 0;
+  return height <= 0 || text->preferredHeight() <= height;
+}
+
 // Wrapped text shrinks until all its lines fit the box's height.
 void FitHeight(engine::Text* text, int largest, int least) {
   if (!text) return;
-  const engine::RectTransform* box = text->gameObject()->rectTransform();
-  const float height = box ? box->rect().height : 0;
   for (int size = largest; size >= least; size -= 2) {
     text->SetFontSize(size);
-    if (height <= 0 || text->preferredHeight() <= height) return;
+    if (FitsHeight(text)) return;
   }
 }
 
@@ -102,7 +106,8 @@ void WordFishingPlayCardItemScript::SetData(const WordFishingData& data) {
       Show(meaningWordTransform, true);
       if (translateText) translateText->SetText(data.GetAllMeaning());
       SetMeaningRoom(cardImage.get(), translateText.get(), false);
-      if (!FitText(translateText.get(), 38, 30, 2)) {
+      // The width estimate misses where the lines really break: the laid-out height decides.
+      if (!FitText(translateText.get(), 38, 30, 2) || (translateText && !FitsHeight(translateText.get()))) {
         SetMeaningRoom(cardImage.get(), translateText.get(), true);
         FitHeight(translateText.get(), 32, 22);
       }

@@ -160,7 +160,8 @@ void WordBallGameManager::CheckIsRight() {
                                                         done);
     return;
   }
-  Public::ToastManager::Toast(WrongAnswerToast);
+  // Over the title: at the bottom it would hide the lowest balls.
+  Public::ToastManager::Toast(WrongAnswerToast, Public::ToastManager::Place::TopBar);
   Tools::VibrateUtils::Vibrate(WrongAnswerVibrationMs);
   if (RightErrorController::Instance) RightErrorController::Instance->ShowRightError(false);
   if (SentenceBallBloodController* blood = SentenceBallBloodController::Instance)

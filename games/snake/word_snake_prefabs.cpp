@@ -78,6 +78,7 @@ GameObject* MakeFood() {
   script->wordImage->SetPreserveAspect(true);
   script->wordText = AddText(Anchored("wordText", card, {0, 0}, {1, 0}, {14, 16}, {-14, 106}), "", 38,
                            Utils::WordSnakeColorUtils::FoodTextColor, engine::TextAnchor::MiddleCenter, true);
+  script->wordText->SetBestFit(true, 24);  // a long meaning shrinks onto two lines instead of losing its end
   auto* collider = card->AddComponent<engine::BoxCollider2D>();
   collider->SetSize(size);
   script->boxCollider2D = collider;

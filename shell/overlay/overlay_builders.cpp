@@ -21,10 +21,10 @@ ToastManager* CreateToastOverlay() {
 
   // A dark translucent pill near the bottom edge, below the buttons of any dialog it may
   // report for; it never takes taps.
-  engine::GameObject* panel = Ui::Sized("toastPanel", root, {0.5f, 0.06f}, {0, 0}, {600, 140});
+  engine::GameObject* panel = Ui::Sized("toastPanel", root, {0.5f, ToastManager::BottomAnchorY}, {0, 0}, {600, 140});
   panel->rectTransform()->SetPivot({0.5f, 0});  // longer messages grow upwards, never off screen
   auto* pill = panel->AddComponent<engine::Image>();  // its picture follows the text's size
-  pill->SetColor(engine::Color::FromBytes(24, 28, 40, 200));
+  pill->SetColor(engine::Color::FromBytes(24, 28, 40, 230));  // what it lies over barely shows through
   pill->SetRaycastTarget(false);
   auto* group = panel->AddComponent<engine::CanvasGroup>();
   group->SetBlocksRaycasts(false);

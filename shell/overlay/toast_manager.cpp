@@ -20,6 +20,8 @@ namespace {
 constexpr float kPaddingX = 64;
 constexpr float kPaddingY = 30;
 constexpr float kMaxTextWidth = 1700;
+// Half the game frame's 190-unit top bar below the top edge.
+constexpr float kTopBarMiddle = 95;
 
 // A pill with fully round ends at exactly this size: drawn as one crisp picture, so
 // the ends never stretch into ellipses whatever the length of the text.
@@ -48,18 +50,19 @@ void ToastManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void ToastManager::Toast(const std::string& message) {
+void ToastManager::Toast(const std::string& message, Place place) {
   if (Instance) {
-    Instance->ShowToast(message);
+    Instance->ShowToast(message, place);
   } else {
     Tools::LogManager::LogWarning("Toast without a toast overlay: " + message);
   }
 }
 
-void ToastManager::ShowToast(const std::string& message) {
+void ToastManager::ShowToast(const std::string& message, Place place) {
   if (currentToastRoutine) StopCoroutine(currentToastRoutine);
   currentToastRoutine = {};
   if (toastText) toastText->SetText(message);
+  PlacePanel(place);
   currentToastRoutine = StartCoroutine(ShowToastRoutine());
 }
 
@@ -80,6 +83,17 @@ engine::Routine ToastManager::ShowToastRoutine() {
   if (canvasGroup) canvasGroup->SetAlpha(0);
   if (toastPanel) toastPanel->SetActive(false);
   currentToastRoutine = {};
+}
+
+void ToastManager::PlacePanel(Place place) {
+  engine::RectTransform* rect = toastPanel ? toastPanel->rectTransform() : nullptr;
+  if (!rect) return;
+  const bool top = place == Place::TopBar;
+  const engine::Vec2 anchor{0.5f, top ? 1.f : BottomAnchorY};
+  rect->SetAnchorMin(anchor);
+  rect->SetAnchorMax(anchor);
+  rect->SetPivot({0.5f, top ? 0.5f : 0.f});  // at the bottom, longer messages grow upwards
+  rect->SetAnchoredPosition({0, top ? -kTopBarMiddle : 0.f});
 }
 
 // The pill follows its text: one line up to kMaxTextWidth, wrapped beyond it.

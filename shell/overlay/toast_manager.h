@@ -1,5 +1,6 @@
 #pragma once
-// Short messages in a rounded pill near the bottom of the screen: shown for
+// Short messages in a rounded pill near the bottom of the screen (or over the middle of
+// a game's top bar, for boards that reach down to the bottom edge): shown for
 // displayDuration seconds of game time, then faded out over fadeDuration. A new toast
 // replaces the one on screen at once. One per process; it survives scene loads.
 #include <string>
@@ -27,10 +28,13 @@ class ToastManager : public engine::Component {
   engine::Ref<engine::CanvasGroup> canvasGroup;  // the panel's opacity
   engine::Coroutine currentToastRoutine;
 
-  void ShowToast(const std::string& message);
+  enum class Place { Bottom, TopBar };
+  static constexpr float BottomAnchorY = 0.06f;  // of the screen's height, the pill's lower edge
+
+  void ShowToast(const std::string& message, Place place = Place::Bottom);
 
   // Through Instance; only logged when there is no toast overlay (yet).
-  static void Toast(const std::string& message);
+  static void Toast(const std::string& message, Place place = Place::Bottom);
 
   void Awake() override;
   void OnDestroy() override;
@@ -38,6 +42,7 @@ class ToastManager : public engine::Component {
  private:
   engine::Routine ShowToastRoutine();
   void FitPanelToText();
+  void PlacePanel(Place place);
   engine::Vec2 pillSize_;  // size of the pill picture last made
 };
 

@@ -68,6 +68,7 @@ void BuildSeatPanelParts(GameObject* panel, TableSeatPanelScript* script, const 
 
   GameObject* name = Anchored("playerNameText", panel, {0, 1}, {1, 1}, {172, -78}, {-18, -12});
   script->playerNameText = AddText(name, kTableDefaultNickName, 40, kNameColor, TextAnchor::MiddleLeft, true);
+  script->playerNameText->SetBestFit(true, 28);  // the user's own name may be long
 
   GameObject* icon = Sized(options.countImageName, panel, {0, 0}, {206, 72}, {56, 56});
   AddImage(icon, options.countIcon)->SetRaycastTarget(false);

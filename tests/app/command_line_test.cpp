@@ -28,10 +28,14 @@ TEST(CommandLine, ParsesEveryDocumentedFlag) {
   EXPECT_EQ(c.safeArea[3], 63.f);
 }
 
-TEST(CommandLine, ScriptImpliesHeadless) {
+TEST(CommandLine, ScriptAndMonkeyImplyHeadless) {
   auto r = ParseCommandLine({"--script", "walk.txt"});
   ASSERT_TRUE(r.commandLine);
   EXPECT_TRUE(r.commandLine->headless);
+  r = ParseCommandLine({"--monkey", "3000", "--seed", "4"});
+  ASSERT_TRUE(r.commandLine);
+  EXPECT_TRUE(r.commandLine->headless);
+  EXPECT_EQ(*r.commandLine->monkey, 3000);
 }
 
 TEST(CommandLine, RejectsBadInputWithAReason) {
@@ -47,6 +51,9 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
       {{"--window", "0x0"}, "bad value for --window: 0x0"},
       {{"--fixed-dt", "0"}, "bad value for --fixed-dt: 0"},
       {{"--seed", "x1"}, "bad value for --seed: x1"},
+      {{"--monkey", "0"}, "bad value for --monkey: 0"},
+      {{"--monkey", "-5"}, "bad value for --monkey: -5"},
+      {{"--monkey", "9", "--script", "a.txt"}, "--script and --monkey cannot be combined"},
       {{"--safe-area", "10,20,30"}, "bad value for --safe-area: 10,20,30"},
       {{"--safe-area", "10,20,30,40,50"}, "bad value for --safe-area: 10,20,30,40,50"},
       {{"--safe-area", "10,-1,0,0"}, "bad value for --safe-area: 10,-1,0,0"},
@@ -63,7 +70,7 @@ TEST(CommandLine, UsageNamesEveryFlag) {
   for (const char* flag : {"--headless", "--seconds N", "--screenshot FILE", "--window WxH", "--data-dir DIR",
                            "--settings FILE", "--base-url URL", "--resource-url URL", "--platform NAME",
                            "--channel NAME", "--debug", "--log FILE", "--scene NAME", "--script FILE",
-                           "--fixed-dt SECONDS", "--seed N", "--safe-area L,T,R,B"}) {
+                           "--monkey N", "--fixed-dt SECONDS", "--seed N", "--safe-area L,T,R,B"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }

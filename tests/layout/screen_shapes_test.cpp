@@ -17,9 +17,23 @@
 #include "shell/config/project_config.h"
 #include "engine/core/canvas.h"
 #include "engine/core/rect_transform.h"
+#include "engine/core/screen.h"
 #include "engine/platform/platform.h"
 #include "engine/testing/layout_check.h"
+#include "engine/testing/headless_driver.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "games/card/rules/card_turn_engine.h"
+#include "games/card/scene/center_card_parent_controller.h"
+#include "games/card/scene/change_color_dialog_controller.h"
+#include "games/card/scene/human_player_hand_card_controller.h"
+#include "games/card/scene/play_card_item_script.h"
+#include "games/card/scene/play_card_manager.h"
+#include "games/fishing/word_fishing_data_manager.h"
+#include "games/pairs/controllers/word_card_group_data_controller.h"
+#include "games/fishing/word_fishing_play_card_item_script.h"
+#include "games/fishing/word_fishing_player_hand_controller.h"
+#include "games/fishing/word_fishing_player_hand_data.h"
 #include "shell/audio/sound_setting_dialog_manager.h"
 #include "shell/dialogs/show_dialog_manager.h"
 #include "shell/dialogs/show_fail_dialog_manager.h"
@@ -28,8 +42,11 @@
 #include "shell/overlay/toast_manager.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
+#include "shell/table/table_result_dialog_controller.h"
 #include "tests/client/screenshot_folder.h"
 #include "tests/support/level_service_fixture.h"
+#include "words/list_utils.h"
+#include "words/question_type.h"
 
 namespace {
 
@@ -89,6 +106,15 @@ class ScreenShapesTest : public test_support::LevelServiceTest, public ::testing
     driver.Step();
   }
   void Settle() { driver.Advance(0.8); }
+  void Until(const std::function<bool()>& done, double limit) { ASSERT_TRUE(driver.RunUntil(done, limit)) << LastToast(); }
+  void TapAt(engine::Vec2 point) {
+    driver.Tap(point);
+    driver.Step();
+  }
+  void TapObject(engine::GameObject* obj) {
+    ASSERT_TRUE(driver.Tap(obj));
+    driver.Step();
+  }
   void ChooseGame(GameCodeEnum code) { LevelServiceTest::ChooseGame(code); }
   std::map<std::string, std::string> ProblemsByShape(const std::function<void(ScreenShapesTest&)>& enter,
                                                      const std::string& shot);
@@ -142,6 +168,107 @@ void LongFirstWord() {
   first->sentence2 = "My grandmother bought a new refrigerator for the kitchen last weekend.";
   first->sentence2Zh = "我奶奶上周末给厨房买了一台新冰箱。";
 }
+
+namespace Card = ScenesScripts::WordQuimbleScene;
+namespace Fishing = ScenesScripts::WordFishingScene;
+using ScenesScripts::Public::CardColorType;
+using ScenesScripts::Public::CardType;
+
+Card::Rules::CardTurnEngine* CardGame() {
+  auto* manager = Card::Manager::PlayCardManager::Instance;
+  return manager ? manager->turnEngine() : nullptr;
+}
+
+// The card game as the menu opens it, dealt the same hands at every shape, at its first turn.
+const Enter kCardTable = [](ScreenShapesTest& t) {
+  Tools::ListUtils::random.seed(7);
+  ToolsPrefs::PrefsUtils::SetPreference<bool>(ToolsPrefs::PrefsKey::IsAutoPlayKey, false);
+  Game(GameCodeEnum::dcqmp, "WordQuimbleScene")(t);
+  t.Until([] { return CardGame() && CardGame()->turnCount > 0; }, 30);
+};
+
+void UntilCardUsersTurn(ScreenShapesTest& t) {
+  t.Until([] {
+    auto* hand = Card::Controllers::HumanPlayerHandCardController::Instance;
+    return CardGame() && CardGame()->data.currentPlayerIndex == 0 && CardGame()->IsUserTurnOpen() && hand &&
+           hand->drawCardButton && hand->drawCardButton->gameObject()->activeInHierarchy();
+  }, 120);
+}
+
+// Taps the part of the user's card at `position` that the next card leaves uncovered.
+void TapHandCard(ScreenShapesTest& t, int position) {
+  auto* hand = Card::Controllers::HumanPlayerHandCardController::Instance;
+  ASSERT_TRUE(hand && position < static_cast<int>(hand->cardViews.size()));
+  const engine::Vec2 centre = engine::testing::HeadlessDriver::ScreenPointOf(hand->cardViews[position]->gameObject());
+  const float scale = static_cast<float>(engine::Screen::height) / 1170.f;
+  t.TapAt({centre.x - ItemScripts::WordQuimble::PlayCardItemScript::CardSize.x * 0.3f * scale, centre.y});
+}
+
+// On the user's next turn: `type` of the centre card's colour (or, `wrong`, a word card
+// of another colour and word) joins the hand and is played.
+Enter PlayCard(CardType type, bool wrong = false) {
+  return [=](ScreenShapesTest& t) {
+    UntilCardUsersTurn(t);
+    if (::testing::Test::HasFatalFailure()) return;
+    auto& data = CardGame()->data;
+    auto card = std::make_shared<ScenesScripts::Public::WordData>();
+    const auto colour = data.currentWordData->cardColorType;
+    card->cardColorType = wrong ? (colour == CardColorType::RedType ? CardColorType::BlueType : CardColorType::RedType) : colour;
+    card->cardtype = type;
+    if (wrong) {
+      card->word = "zebra";
+      card->meaning = "斑马";
+    }
+    auto& hand = data.GetHumanPlayerHandData().wordDataList;
+    hand.insert(hand.begin(), card);
+    Card::Manager::PlayCardManager::Instance->OnHandsChanged();
+    CardGame()->normalCardTypePlay.HumanManualPlayCard();
+    TapHandCard(t, 0);
+    TapHandCard(t, 0);
+  };
+}
+
+Enter CardQuestion(Tools::QuestionType kind) {
+  return And(kCardTable, [=](ScreenShapesTest& t) {
+    CardGame()->settings.questionTypes = {kind};
+    PlayCard(CardType::QUESTION)(t);
+    t.Until([] { return CardGame()->data.currentPlayCardType == Card::Rules::PlayCardType::QuestionType; }, 3);
+    t.Settle();
+  });
+}
+
+// The result dialog over the table, a row per seat.
+void ShowTableResult(std::vector<ScenesScripts::Public::TableResultRow> rows) {
+  auto* dialog = ScenesScripts::Public::TableResultDialogController::Instance;
+  ASSERT_TRUE(dialog);
+  dialog->SetRows(rows);
+  dialog->ShowGameOverResult();
+}
+
+// The fishing table as the menu opens it, at its first dealt turn.
+const Enter kFishingTable = [](ScreenShapesTest& t) {
+  ToolsPrefs::PrefsUtils::SetPreference<bool>(ToolsPrefs::PrefsKey::IsAutoPlayKey, false);
+  Game(GameCodeEnum::dcdjb, "WordFishingScene")(t);
+  t.Until([] {
+    auto* table = Fishing::Manager::WordFishingDataManager::Instance;
+    return table && table->centerDeckCardList.size() == 3 && table->currentPlayerIndex == 1;
+  }, 10);
+};
+
+// The pair board just after two cards that do not match were tapped: its toast is up.
+const Enter kPairsMismatch = And(Game(GameCodeEnum::dcddp, "WordClisionGameScene"), [](ScreenShapesTest& t) {
+  auto* cards = ScenesScripts::WordClisionGameScene::Controllers::WordCardGroupDataController::Instance;
+  ASSERT_TRUE(cards);
+  const auto tops = cards->board->TopCards();
+  for (std::size_t i = 0; i < tops.size(); ++i)
+    for (std::size_t j = i + 1; j < tops.size(); ++j)
+      if (!cards->board->At(tops[i])->isCanMatch(*cards->board->At(tops[j]))) {
+        t.TapObject(cards->CardAt(tops[i])->gameObject());
+        t.TapObject(cards->CardAt(tops[j])->gameObject());
+        return;
+      }
+  FAIL() << "every card in view matches every other";
+});
 
 ScenesScripts::Public::ShowDialogManager& Dialog() { return *ScenesScripts::Public::ShowDialogManager::Instance; }
 
@@ -235,9 +362,48 @@ const ScreenState kScreens[] = {
     {"choice_answer_english", Game(GameCodeEnum::kcxy, "ChoiceAnswerScene", true)},
     {"choice_answer_chinese", Game(GameCodeEnum::cyts, "ChoiceAnswerScene", false)},
     {"word_pairs", Game(GameCodeEnum::dcddp, "WordClisionGameScene")},
+    {"word_pairs_mismatch", kPairsMismatch},
     {"word_spell", Game(GameCodeEnum::pxfb, "WordSpellScene")},
     {"word_snake", Game(GameCodeEnum::dctcs, "WordSnakeScene")},
     {"sentence_ball", OpenScene("SentenceBallScene")},
+    {"card_start", kCardTable},
+    {"card_raised", And(kCardTable, [](ScreenShapesTest& t) {
+       UntilCardUsersTurn(t);
+       if (!t.HasFatalFailure()) TapHandCard(t, 1);
+     })},
+    {"card_question_choice", CardQuestion(Tools::QuestionType::EnglishToChineseType)},
+    {"card_question_spell", CardQuestion(Tools::QuestionType::EnglishSpellingType)},
+    {"card_colour", And(kCardTable, [](ScreenShapesTest& t) {
+       PlayCard(CardType::COLOR_CHANGE)(t);
+       t.Until([] { return Card::Controllers::ChangeColorDialogController::Instance->IsShowing(); }, 3);
+     })},
+    {"card_wrong_card", And(kCardTable, [](ScreenShapesTest& t) {
+       PlayCard(CardType::NORMAL_WORD, true)(t);
+       t.Until([] { return ScenesScripts::Public::ToastManager::Instance->toastPanel->activeInHierarchy(); }, 1);
+     })},
+    {"card_result", And(kCardTable, [](ScreenShapesTest&) {
+       std::vector<ScenesScripts::Public::TableResultRow> rows;
+       int rank = 0;
+       for (const auto& seat : CardGame()->data.playerHandDataList)
+         rows.push_back({++rank, seat->nickName, seat->isHumanSelf, static_cast<int>(seat->wordDataList.size()), 5 - rank});
+       ShowTableResult(rows);
+     })},
+    {"fishing_start", kFishingTable},
+    {"fishing_raised", And(kFishingTable, [](ScreenShapesTest& t) {
+       t.Until([] {
+         auto* hand = Fishing::Controllers::WordFishingPlayerHandController::Instance;
+         return hand && hand->playCardAction;
+       }, 60);
+       if (!t.HasFatalFailure()) t.TapObject(Fishing::Controllers::WordFishingPlayerHandController::Instance->CardAt(3)->gameObject());
+     })},
+    {"fishing_result", And(kFishingTable, [](ScreenShapesTest&) {
+       auto seats = Fishing::Manager::WordFishingDataManager::Instance->wordFishingPlayerHandDataList;
+       for (std::size_t k = 0; k < seats.size(); ++k) seats[k].score = 50 - 12 * static_cast<int>(k);
+       std::vector<ScenesScripts::Public::TableResultRow> rows;
+       for (const auto& seat : Fishing::Data::WordFishingPlayerHandData::RankPlayers(seats))
+         rows.push_back({seat.rank, seat.nickName, seat.isHumanSelf, seat.score, 4 - seat.rank});
+       ShowTableResult(rows);
+     })},
     {"win_dialog", And(kBrowser, [](ScreenShapesTest&) { ScenesScripts::Public::ShowWinDialogManager::Instance->ShowDialog(12); })},
     {"fail_dialog", And(kBrowser, [](ScreenShapesTest&) { ScenesScripts::Public::ShowFailDialogManager::Instance->ShowDialog(); })},
     {"sound_dialog", And(kBrowser, [](ScreenShapesTest&) { ScenesScripts::Public::SoundSettingDialogManager::Instance->ShowDialog(); })},

@@ -3,7 +3,8 @@
 # scripts:
 #   with_content_service.sh CONTENT_BINARY APP_BINARY DATA_DIR [app arguments...]
 # DATA_DIR is emptied first and becomes the app's data folder. The service listens on a
-# free port with an in-memory database and the sign-in code 246810; the app gets its
+# free port with an in-memory database (WORDTRAIL_CONTENT_DB names a file instead) and the
+# sign-in code 246810 (WORDTRAIL_CONTENT_ARGS adds service flags); the app gets its
 # addresses; the service stops when the app exits. Both die with this script, so a
 # script killed on a timeout leaves nothing behind holding the test runner's output.
 set -euo pipefail
@@ -15,7 +16,8 @@ rm -rf "$data"
 mkdir -p "$data"
 
 out="$(mktemp)"
-setpriv --pdeathsig KILL "$content" --port 0 --db :memory: --dev-sms-code 246810 --quiet >"$out" &
+setpriv --pdeathsig KILL "$content" --port 0 --db "${WORDTRAIL_CONTENT_DB:-:memory:}" --dev-sms-code 246810 \
+  --quiet ${WORDTRAIL_CONTENT_ARGS:-} >"$out" &
 pid=$!
 stop() {
   kill "$pid" 2>/dev/null || true

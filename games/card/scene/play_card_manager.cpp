@@ -154,7 +154,10 @@ void PlayCardManager::PlayWordAudio(const ScenesScripts::Public::WordData& word)
   AudioManager::PlayCardSoundOnlyWordAudioUrl(word.voiceEn, word.voiceZh);
 }
 
-void PlayCardManager::ShowToast(const std::string& text) { ScenesScripts::Public::ToastManager::Toast(text); }
+// Over the title: at the bottom it would hide the user's hand.
+void PlayCardManager::ShowToast(const std::string& text) {
+  ScenesScripts::Public::ToastManager::Toast(text, ScenesScripts::Public::ToastManager::Place::TopBar);
+}
 
 void PlayCardManager::OfferUserTurn(const Rules::UserTurnOffer& offer) {
   auto* hand = HumanPlayerHandCardController::Instance;

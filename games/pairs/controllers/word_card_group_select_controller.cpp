@@ -56,7 +56,8 @@ void WordCardGroupSelectController::CheckSlected(bool isSelected, WordCardScript
 void WordCardGroupSelectController::WrongPair() {
   if (Array()) Array()->SetAllCardIsCanClick(false);
   DelayUtils::WaitForSeconds(this, NotMatchToastDelay, [this] {
-    ScenesScripts::Public::ToastManager::Toast(NotMatchToast);
+    // Over the title: at the bottom it would hide the board's lowest row.
+    ScenesScripts::Public::ToastManager::Toast(NotMatchToast, ScenesScripts::Public::ToastManager::Place::TopBar);
     AudioManager::PlayButtonClickDisabled();
     DelayUtils::WaitForSeconds(this, LoseBloodDelay, [this] {
       BloodController* blood = BloodController::Instance;

@@ -43,6 +43,9 @@ TEST(RichText, TagsNestAndClose) {
 TEST(RichText, MalformedTagsStayAsText) {
   ExpectSpans("a < b", {{"a < b", {}, {}, false}});
   ExpectSpans("<size=abc>x", {{"<size=abc>x", {}, {}, false}});
+  // A size no font can take stays text instead of reaching the layout.
+  ExpectSpans("<size=inf>x", {{"<size=inf>x", {}, {}, false}});
+  ExpectSpans("<size=-0>x", {{"<size=-0>x", {}, {}, false}});
   ExpectSpans("<color=#12>x", {{"<color=#12>x", {}, {}, false}});
   ExpectSpans("<i>x</i>", {{"<i>x</i>", {}, {}, false}});
   ExpectSpans("x</b>y", {{"xy", {}, {}, false}});  // an unmatched end tag is dropped

@@ -8,7 +8,9 @@
 
 #include "engine/core/canvas.h"
 #include "engine/core/rect_transform.h"
+#include "engine/core/screen.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/testing/headless_driver.h"
 #include "engine/testing/script_runner.h"
 #include "engine/ui/button.h"
@@ -136,6 +138,31 @@ TEST(LayoutCheckSafeAreaTest, TextsAndButtonsStayOutOfTheInsets) {
   EXPECT_EQ(problems[0].kind, Kind::InSafeArea);
   EXPECT_EQ(problems[0].object, "Canvas/backButton");
   Platform::ResetForTests();
+}
+
+// A world-space canvas (1 unit = 100 canvas units) as the camera shows it: a text its box
+// cuts is found, one the world carries past the screen's edge is not.
+TEST(LayoutCheckWorldSpaceTest, TextsOnAWorldCanvasAreReadThroughTheCamera) {
+  HeadlessDriver driver;
+  driver.Resize(2532, 1170);
+  GameObject* world = GameObject::CreateUI("WorldCard");
+  world->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+  world->rectTransform()->SetSizeDelta({1000, 1000});
+  world->rectTransform()->SetLocalScale({0.01f, 0.01f, 1});
+  Label("meaning", world, {0, 0}, {300, 80}, "第一单元 你假期去哪里了");
+  Label("word", world, {0, 300}, {600, 100}, "refrigerator");
+  driver.Step();
+  EXPECT_TRUE(CheckLayout().empty()) << "no camera shows the world:\n" << engine::testing::Describe(CheckLayout());
+
+  GameObject* eye = GameObject::Create("Main Camera");
+  auto* camera = eye->AddComponent<Camera>();
+  // The screen's right edge runs through the middle of both texts.
+  eye->transform()->SetPosition({-0.5f * static_cast<float>(engine::Screen::width) / camera->pixelsPerUnit(), 0, 0});
+  driver.Step();
+  const auto problems = CheckLayout();
+  ASSERT_EQ(problems.size(), 1u) << engine::testing::Describe(problems);
+  EXPECT_EQ(problems[0].kind, Kind::ClippedByBox);
+  EXPECT_EQ(engine::testing::Describe(problems[0]), "clipped by its box: WorldCard/meaning \"第一单元 你假期去哪里了\" (2 line(s) hidden)");
 }
 
 TEST(LayoutCheckScriptTest, TheScriptCommandNamesTheClashingTexts) {

@@ -161,7 +161,8 @@ TEST_F(FishingSceneTest, TheUserRaisesACardAndPlaysItWithASecondTapOnlyOnTheirTu
 TEST_F(FishingSceneTest, AFishedPairMovesToThePairAreaAndItsCoinsFlyToTheSeat) {
   Open(false);
   ASSERT_TRUE(Dealt()) << LastToast();
-  ASSERT_TRUE(Until([] { return UsersTurn(); }, 60));
+  // A computer seat may have fished the row empty; the user's card then has nothing to pair with.
+  ASSERT_TRUE(Until([] { return UsersTurn() && !Table()->centerDeckCardList.empty(); }, 120));
   // The user's first card becomes the other side of the oldest centre card.
   const WordFishingData target = Table()->centerDeckCardList.front();
   WordFishingData other = target;
