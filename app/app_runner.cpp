@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/local_statistics_sdk.h"
 #include "engine/platform/platform.h"
+#include "engine/render/raster_cache.h"
 #include "engine/resources/fonts.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/key_value_store.h"
@@ -50,7 +51,7 @@ void RemoveLeftoversOfKilledWrites(const std::filesystem::path& data) {
   for (const std::filesystem::path& folder :
        {data, std::filesystem::path(Tools::NetworkUtility::CacheDirectory()),
         std::filesystem::path(Tools::ImageUtils::CacheDirectory()),
-        std::filesystem::path(Tools::AudioDownloadUtils::CacheDirectory())}) {
+        std::filesystem::path(Tools::AudioDownloadUtils::CacheDirectory()), engine::RasterCache::Folder()}) {
     if (const int removed = engine::RemoveLeftoverTemporaryFiles(folder))
       engine::Log::Info("removed " + std::to_string(removed) + " unfinished file(s) in " + folder.string());
   }
@@ -58,6 +59,7 @@ void RemoveLeftoversOfKilledWrites(const std::filesystem::path& data) {
 
 void OpenDeviceStores(DeviceStores& stores, const AppSettings& settings) {
   const std::filesystem::path& data = engine::Platform::PersistentDataPath();
+  engine::RasterCache::SetFolder(data / "raster_cache");
   RemoveLeftoversOfKilledWrites(data);
   stores.settings = engine::KeyValueStore::Open(data / "settings.db");
   engine::KeyValueStore::SetDefault(stores.settings.get());

@@ -24,9 +24,22 @@ namespace {
 
 struct Run {
   double seconds = 0;  // to the first drawn frame
-  long peakKiB = 0;
+  long firstFrameKiB = 0;  // peak resident memory when the first frame was seen drawn
+  long peakKiB = 0;        // over the whole run, which ends with the frame after it
   bool ok = false;
 };
+
+// The kernel's high-water mark of the child's resident memory so far.
+long PeakSoFarKiB(pid_t pid) {
+  FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+  if (!f) return 0;
+  char line[256];
+  long kib = 0;
+  while (std::fgets(line, sizeof line, f))
+    if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
+  std::fclose(f);
+  return kib;
+}
 
 bool Marked(const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "r");
@@ -56,6 +69,7 @@ Run Spawn(std::vector<std::string> args, const std::string& mark) {
     pid_t done = 0;
     while (!Marked(mark) && (done = wait4(pid, &status, WNOHANG, &usage)) == 0) usleep(200);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (done == 0) run.firstFrameKiB = PeakSoFarKiB(pid);
     if (done == 0) done = wait4(pid, &status, 0, &usage);
     if (done == pid) {
       run.peakKiB = usage.ru_maxrss;
@@ -89,7 +103,7 @@ int main(int argc, char** argv) {
   Spawn(app, appMark);  // the first run makes the data folder and warms the file cache
   Spawn(bare, bareMark);
   std::vector<double> appTimes, bareTimes;
-  long appPeak = 0, barePeak = 0;
+  long appPeak = 0, barePeak = 0, appFirst = 0, bareFirst = 0;
   for (int i = 0; i < rounds; ++i) {
     const Run a = Spawn(app, appMark), b = Spawn(bare, bareMark);
     if (!a.ok || !b.ok) {
@@ -100,12 +114,15 @@ int main(int argc, char** argv) {
     bareTimes.push_back(b.seconds);
     appPeak = std::max(appPeak, a.peakKiB);
     barePeak = std::max(barePeak, b.peakKiB);
+    appFirst = std::max(appFirst, a.firstFrameKiB);
+    bareFirst = std::max(bareFirst, b.firstFrameKiB);
   }
   std::filesystem::remove_all(data);
   const double appMs = Median(appTimes) * 1000, bareMs = Median(bareTimes) * 1000;
-  std::printf("app to first splash frame: %.1f ms (median of %d), peak RSS %.1f MiB\n", appMs, rounds,
-              appPeak / 1024.0);
-  std::printf("bare SDL2 + SDL2_ttf:      %.1f ms, peak RSS %.1f MiB\n", bareMs, barePeak / 1024.0);
+  std::printf("app to first splash frame: %.1f ms (median of %d), peak RSS %.1f MiB (%.1f MiB at the first frame)\n",
+              appMs, rounds, appPeak / 1024.0, appFirst / 1024.0);
+  std::printf("bare SDL2 + SDL2_ttf:      %.1f ms, peak RSS %.1f MiB (%.1f MiB at the first frame)\n", bareMs,
+              barePeak / 1024.0, bareFirst / 1024.0);
   std::printf("ratio: %.2f x\n", appMs / bareMs);
   return 0;
 }

@@ -1,13 +1,13 @@
 #include "engine/audio/audio_clip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "engine/audio/audio_output.h"
+#include "engine/audio/mixer_library.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -44,7 +44,7 @@ AudioClipPtr AudioClip::FromMemory(std::span<const std::byte> bytes, std::string
 Mix_Chunk* AudioClip::chunk() const {
   if (chunk_ || decodeFailed_ || AudioOutput::GetMode() != AudioOutput::Mode::Device) return chunk_;
   SDL_RWops* rw = SDL_RWFromConstMem(encoded_.data(), static_cast<int>(encoded_.size()));
-  chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  chunk_ = rw ? audio_detail::mixer().LoadWAV_RW(rw, 1) : nullptr;
   if (!chunk_) {
     decodeFailed_ = true;
     Log::Warning("Audio: cannot decode " + name + ": " + Mix_GetError());
@@ -54,6 +54,8 @@ Mix_Chunk* AudioClip::chunk() const {
 }
 
 // The output holds every clip that a voice plays, so none is freed while sounding.
-AudioClip::~AudioClip() { Mix_FreeChunk(chunk_); }
+AudioClip::~AudioClip() {
+  if (chunk_) audio_detail::mixer().FreeChunk(chunk_);
+}
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 #include "engine/audio/audio_output.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <array>
 #include <atomic>
 #include <limits>
 #include <string>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/audio/music_output.h"
 #include "engine/audio/quiet_alsa.h"
 #include "engine/core/frame_hooks.h"
@@ -46,12 +46,12 @@ void SDLCALL OnChannelFinished(int channel) {
 }
 
 bool TryOpenDevice() {
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+  if (audio_detail::mixer().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
   Uint16 format = 0;
-  Mix_QuerySpec(&state.frequency, &format, &state.channels);
+  audio_detail::mixer().QuerySpec(&state.frequency, &format, &state.channels);
   state.bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
-  Mix_AllocateChannels(kVoices);
-  Mix_ChannelFinished(OnChannelFinished);
+  audio_detail::mixer().AllocateChannels(kVoices);
+  audio_detail::mixer().ChannelFinished(OnChannelFinished);
   return true;
 }
 
@@ -103,9 +103,16 @@ bool InRange(const Voice& v) { return v.channel >= 0 && v.channel < kVoices && v
 
 Mode Open() {
   if (state.mode != Mode::Closed) return state.mode;
-  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  const audio_detail::Mixer* mix = audio_detail::LoadMixer();
+  if (mix) {
+    mix->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  } else {
+    static bool toldMissing = false;
+    if (!toldMissing) Log::Warning("Audio: SDL_mixer not available: " + audio_detail::MixerError());
+    toldMissing = true;
+  }
   AddFrameHook();
-  if (InitSdlAudio() && TryOpenDevice()) {
+  if (mix && InitSdlAudio() && TryOpenDevice()) {
     state.mode = Mode::Device;
     return state.mode;
   }
@@ -130,11 +137,11 @@ void OpenSilent() {
 
 void Close() {
   audio_detail::ReleaseMusic();
-  if (state.mode == Mode::Device) Mix_HaltChannel(-1);
+  if (state.mode == Mode::Device) audio_detail::mixer().HaltChannel(-1);
   ResetVoices();
   if (state.mode == Mode::Device) {
-    Mix_ChannelFinished(nullptr);
-    Mix_CloseAudio();
+    audio_detail::mixer().ChannelFinished(nullptr);
+    audio_detail::mixer().CloseAudio();
     QuitSdlAudio();
   }
   RemoveFrameHook();
@@ -151,7 +158,7 @@ Voice Play(const AudioClipPtr& clip, float volume, bool loop) {
   int channel = -1;
   if (state.mode == Mode::Device) {
     if (!clip->chunk()) return {};
-    channel = Mix_PlayChannel(-1, clip->chunk(), loop ? -1 : 0);
+    channel = audio_detail::mixer().PlayChannel(-1, clip->chunk(), loop ? -1 : 0);
     if (channel < 0 || channel >= kVoices) {
       Log::Warning("Audio: no free voice for " + clip->name);
       return {};
@@ -183,7 +190,7 @@ bool IsPlaying(const Voice& v) {
 void Stop(const Voice& v) {
   if (!IsPlaying(v)) return;
   if (state.mode == Mode::Device) {
-    Mix_HaltChannel(v.channel);
+    audio_detail::mixer().HaltChannel(v.channel);
   } else {
     state.silentEnd[v.channel] = 0;
     finished[v.channel].store(v.serial, std::memory_order_release);
@@ -194,11 +201,11 @@ void Stop(const Voice& v) {
 void SetVolume(const Voice& v, float volume) {
   if (state.mode != Mode::Device || !IsPlaying(v)) return;
   float clamped = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
-  Mix_Volume(v.channel, static_cast<int>(clamped * MIX_MAX_VOLUME + 0.5f));
+  audio_detail::mixer().Volume(v.channel, static_cast<int>(clamped * MIX_MAX_VOLUME + 0.5f));
 }
 
 void StopAll() {
-  if (state.mode == Mode::Device) Mix_HaltChannel(-1);
+  if (state.mode == Mode::Device) audio_detail::mixer().HaltChannel(-1);
   for (int i = 0; i < kVoices; ++i) {
     state.silentEnd[i] = 0;
     finished[i].store(state.started[i], std::memory_order_release);

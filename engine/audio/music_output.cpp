@@ -1,7 +1,6 @@
 #include "engine/audio/music_output.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <limits>
 
 #include "engine/audio/audio_output.h"
+#include "engine/audio/mixer_library.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ MusicState& state() {
 
 void ApplyVolume() {
   if (AudioOutput::GetMode() == AudioOutput::Mode::Device)
-    Mix_VolumeMusic(static_cast<int>(state().volume * MIX_MAX_VOLUME + 0.5f));
+    audio_detail::mixer().VolumeMusic(static_cast<int>(state().volume * MIX_MAX_VOLUME + 0.5f));
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ MusicTrackPtr MusicTrack::FromMemory(std::span<const std::byte> bytes, std::stri
 _Mix_Music* MusicTrack::music() const {
   if (music_ || decodeFailed_ || AudioOutput::GetMode() != AudioOutput::Mode::Device) return music_;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-  music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+  music_ = rw ? audio_detail::mixer().LoadMUS_RW(rw, 1) : nullptr;
   if (!music_) {
     decodeFailed_ = true;
     Log::Warning("Audio: cannot decode " + name + ": " + Mix_GetError());
@@ -68,7 +68,7 @@ _Mix_Music* MusicTrack::music() const {
 }
 
 MusicTrack::~MusicTrack() {
-  if (music_) Mix_FreeMusic(music_);
+  if (music_) audio_detail::mixer().FreeMusic(music_);
 }
 
 namespace MusicOutput {
@@ -78,7 +78,7 @@ void Play(const MusicTrackPtr& track, bool loop) {
   if (!track || AudioOutput::Open() == AudioOutput::Mode::Closed) return;
   MusicState& s = state();
   if (AudioOutput::GetMode() == AudioOutput::Mode::Device) {
-    if (!track->music() || Mix_PlayMusic(track->music(), loop ? -1 : 0) != 0) {
+    if (!track->music() || audio_detail::mixer().PlayMusic(track->music(), loop ? -1 : 0) != 0) {
       Log::Warning("Audio: cannot play " + track->name + ": " + Mix_GetError());
       return;
     }
@@ -92,7 +92,7 @@ void Play(const MusicTrackPtr& track, bool loop) {
 
 void Stop() {
   MusicState& s = state();
-  if (AudioOutput::GetMode() == AudioOutput::Mode::Device) Mix_HaltMusic();
+  if (AudioOutput::GetMode() == AudioOutput::Mode::Device) audio_detail::mixer().HaltMusic();
   s.track.reset();
   s.silentEnd = 0;
 }
@@ -100,7 +100,7 @@ void Stop() {
 bool IsPlaying() {
   MusicState& s = state();
   if (!s.track) return false;
-  if (AudioOutput::GetMode() == AudioOutput::Mode::Device) return Mix_PlayingMusic() != 0;
+  if (AudioOutput::GetMode() == AudioOutput::Mode::Device) return audio_detail::mixer().PlayingMusic() != 0;
   return AudioOutput::SilentClock() < s.silentEnd;
 }
 

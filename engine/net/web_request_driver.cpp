@@ -1,12 +1,11 @@
 // The curl multi handle behind every WebRequest, advanced once per frame.
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "engine/core/frame_hooks.h"
 #include "engine/core/log.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/web_request_access.h"
 
 namespace engine {
@@ -21,22 +20,33 @@ struct Transfer {
 };
 
 struct Driver {
+  const net_detail::Curl* curl = nullptr;  // null when libcurl is missing: every request fails
   CURLM* multi = nullptr;
   std::vector<Transfer*> active;
   std::vector<WebRequestPtr> ready;  // finished; callbacks run at the next Poll
   bool hooked = false;
 
-  Driver() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
+  Driver() : curl(net_detail::LoadCurl()) {
+    if (!curl) {
+      Log::Warning("web requests: libcurl not available: " + net_detail::CurlError());
+      return;
+    }
+    curl->global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl->multi_init();
   }
 };
 
-// Never destroyed: requests may still be referenced during static destruction.
+// Made by the first request, so libcurl is not loaded before one is needed. Never
+// destroyed: requests may still be referenced during static destruction.
+Driver* g_driver = nullptr;
+
 Driver& D() {
-  static Driver* driver = new Driver;
-  return *driver;
+  if (!g_driver) g_driver = new Driver;
+  return *g_driver;
 }
+
+// Only called for transfers, which exist only once libcurl is loaded.
+const net_detail::Curl& C() { return *D().curl; }
 
 void EnsureHooked() {
   Driver& d = D();
@@ -87,9 +97,9 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 }
 
 void Release(Transfer* t) {
-  curl_multi_remove_handle(D().multi, t->easy);
-  curl_easy_cleanup(t->easy);
-  curl_slist_free_all(t->headers);
+  C().multi_remove_handle(D().multi, t->easy);
+  C().easy_cleanup(t->easy);
+  C().slist_free_all(t->headers);
   WebRequestAccess::transfer(*t->request) = nullptr;
   delete t;
 }
@@ -97,60 +107,60 @@ void Release(Transfer* t) {
 void Configure(Transfer* t) {
   WebRequest& r = *t->request;
   CURL* e = t->easy;
-  curl_easy_setopt(e, CURLOPT_URL, r.url().c_str());
-  curl_easy_setopt(e, CURLOPT_PRIVATE, t);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");  // a server never sends us to file://
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeout.count()));
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max<long long>(1, r.noProgressTimeout.count())));
-  if (r.timeout.count() > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count()));
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, t);
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, t);
+  C().easy_setopt(e, CURLOPT_URL, r.url().c_str());
+  C().easy_setopt(e, CURLOPT_PRIVATE, t);
+  C().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  C().easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+  C().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  C().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  C().easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+  C().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");  // a server never sends us to file://
+  C().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  C().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  C().easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+  C().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeout.count()));
+  C().easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  C().easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max<long long>(1, r.noProgressTimeout.count())));
+  if (r.timeout.count() > 0) C().easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count()));
+  C().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
+  C().easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+  C().easy_setopt(e, CURLOPT_WRITEDATA, t);
+  C().easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+  C().easy_setopt(e, CURLOPT_HEADERDATA, t);
 
   const std::string& method = r.method();
   std::string& body = WebRequestAccess::body(r);
   if (method == "GET") {
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    C().easy_setopt(e, CURLOPT_HTTPGET, 1L);
   } else if (method == "HEAD") {
-    curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    C().easy_setopt(e, CURLOPT_NOBODY, 1L);
   } else {
-    if (method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
+    if (method != "POST") C().easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
     if (method == "POST" || method == "PUT" || method == "PATCH" || !body.empty()) {
-      curl_easy_setopt(e, CURLOPT_POSTFIELDS, body.data());
-      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+      C().easy_setopt(e, CURLOPT_POSTFIELDS, body.data());
+      C().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     }
   }
   // No "Expect: 100-continue" round trip before larger bodies.
-  t->headers = curl_slist_append(t->headers, "Expect:");
+  t->headers = C().slist_append(t->headers, "Expect:");
   for (const auto& [name, value] : WebRequestAccess::requestHeaders(r)) {
     // "Name;" is curl's way of sending a header with an empty value.
     std::string line = value.empty() ? name + ";" : name + ": " + value;
-    t->headers = curl_slist_append(t->headers, line.c_str());
+    t->headers = C().slist_append(t->headers, line.c_str());
   }
-  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+  C().easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
 }
 
 void Classify(Transfer* t, CURLcode code) {
   WebRequest& r = *t->request;
   long status = 0;
-  curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+  C().easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
   if (t->overLimit || code == CURLE_FILESIZE_EXCEEDED) {
     WebRequestAccess::Finish(r, WebRequestResult::DataProcessingError, status,
                              "Response body is larger than the limit of " + std::to_string(r.maxBodyBytes) +
                                  " bytes");
   } else if (code != CURLE_OK) {
-    std::string error = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code);
+    std::string error = t->errorBuffer[0] ? t->errorBuffer : C().easy_strerror(code);
     if (code == CURLE_OPERATION_TIMEDOUT) error = "Request timeout: " + error;
     WebRequestAccess::Finish(r, WebRequestResult::ConnectionError, status, std::move(error));
   } else if (status >= 400) {
@@ -184,9 +194,14 @@ namespace WebRequestDriver {
 void Start(const WebRequestPtr& request) {
   EnsureHooked();
   Driver& d = D();
+  if (!d.curl || !d.multi) {
+    WebRequestAccess::Finish(*request, WebRequestResult::ConnectionError, 0, "Cannot create a transfer");
+    Complete(request);
+    return;
+  }
   auto* t = new Transfer;
   t->request = request;
-  t->easy = curl_easy_init();
+  t->easy = C().easy_init();
   if (!t->easy) {
     delete t;
     WebRequestAccess::Finish(*request, WebRequestResult::ConnectionError, 0, "Cannot create a transfer");
@@ -194,9 +209,9 @@ void Start(const WebRequestPtr& request) {
     return;
   }
   Configure(t);
-  if (curl_multi_add_handle(d.multi, t->easy) != CURLM_OK) {
-    curl_easy_cleanup(t->easy);
-    curl_slist_free_all(t->headers);
+  if (C().multi_add_handle(d.multi, t->easy) != CURLM_OK) {
+    C().easy_cleanup(t->easy);
+    C().slist_free_all(t->headers);
     delete t;
     WebRequestAccess::Finish(*request, WebRequestResult::ConnectionError, 0, "Cannot start the transfer");
     Complete(request);
@@ -207,9 +222,9 @@ void Start(const WebRequestPtr& request) {
 }
 
 void Cancel(WebRequest& request) {
-  Driver& d = D();
   auto* t = static_cast<Transfer*>(WebRequestAccess::transfer(request));
   if (!t) return;
+  Driver& d = D();
   d.active.erase(std::remove(d.active.begin(), d.active.end(), t), d.active.end());
   // Keep the request alive until its handle is gone.
   WebRequestPtr keep = t->request;
@@ -226,7 +241,8 @@ void Complete(const WebRequestPtr& request) {
 namespace WebRequests {
 
 void Poll() {
-  Driver& d = D();
+  if (!g_driver) return;
+  Driver& d = *g_driver;
   if (!d.ready.empty()) {
     auto due = std::move(d.ready);
     d.ready.clear();
@@ -250,19 +266,19 @@ void Poll() {
   // Skip the walk over every transfer when no socket is ready and no curl timer is due
   // (the common frame: replies still on their way).
   long dueInMs = -1;
-  curl_multi_timeout(d.multi, &dueInMs);
+  C().multi_timeout(d.multi, &dueInMs);
   if (dueInMs != 0) {
     int ready = 0;
-    curl_multi_poll(d.multi, nullptr, 0, 0, &ready);
+    C().multi_poll(d.multi, nullptr, 0, 0, &ready);
     if (ready == 0) return;
   }
   int running = 0;
-  curl_multi_perform(d.multi, &running);
+  C().multi_perform(d.multi, &running);
   int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(d.multi, &queued)) {
+  while (CURLMsg* message = C().multi_info_read(d.multi, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
     Transfer* t = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
+    C().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
     if (!t) continue;
     Classify(t, message->data.result);
     d.active.erase(std::remove(d.active.begin(), d.active.end(), t), d.active.end());
@@ -272,14 +288,16 @@ void Poll() {
 }
 
 bool IsBusy() {
-  const Driver& d = D();
+  if (!g_driver) return false;
+  const Driver& d = *g_driver;
   return !d.active.empty() || !d.ready.empty();
 }
 
-int InFlight() { return static_cast<int>(D().active.size()); }
+int InFlight() { return g_driver ? static_cast<int>(g_driver->active.size()) : 0; }
 
 void AbortAll() {
-  Driver& d = D();
+  if (!g_driver) return;
+  Driver& d = *g_driver;
   auto active = d.active;
   for (Transfer* t : active) t->request->Abort();
   for (const auto& request : d.ready) WebRequestAccess::SetAborted(*request);

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/core/log.h"
+#include "engine/render/font_file.h"
 
 namespace engine {
 namespace {
@@ -165,7 +166,9 @@ GlyphFace* Face(const FontFace& face, int pixelSize, int outline) {
     s.failed[face.path] = true;
     return nullptr;
   }
-  TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index);
+  SDL_RWops* file = OpenMappedFontFile(face.path);
+  TTF_Font* font = file ? TTF_OpenFontIndexRW(file, 1, pixelSize, face.index)
+                        : TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index);
   if (!font) {
     Log::Error("cannot open font " + face.path + ": " + TTF_GetError());
     s.failed[face.path] = true;

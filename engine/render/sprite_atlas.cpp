@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/raster_cache.h"
+
 namespace engine {
 namespace {
 constexpr int kFirstPageSize = 512;
@@ -202,7 +204,7 @@ const SpriteAtlas::Entry* SpriteAtlas::Get(const ImageSource& source, int width,
 
   // Own copy when the pixels are changed (SVG rasters and tinted bitmaps).
   const bool owned = source.isSvg() || tint != kNoTint;
-  SDL_Surface* pixels = owned ? source.Rasterise(width, height) : source.bitmap();
+  SDL_Surface* pixels = owned ? RasterCache::Rasterise(source, width, height) : source.bitmap();
   if (!pixels) return nullptr;
   if (pixels->w != width || pixels->h != height) {  // never upload past the pixels we have
     if (owned) SDL_FreeSurface(pixels);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Surface;
 
@@ -28,6 +29,8 @@ class ImageSource {
   int width() const { return width_; }
   int height() const { return height_; }
   bool isSvg() const { return !svg_.empty(); }
+  // The SVG markup (empty for bitmaps).
+  std::string_view svgMarkup() const { return svg_; }
   std::uint64_t id() const { return id_; }
   // The bitmap pixels (null for SVG sources). Owned by the source.
   SDL_Surface* bitmap() const { return bitmap_; }

@@ -1,12 +1,11 @@
 #include "engine/storage/libsecret_secret_store.h"
 
-#include <libsecret/secret.h>
-
 #include <cstdlib>
 #include <functional>
 
 #include "engine/core/log.h"
 #include "engine/storage/file_secret_store.h"
+#include "engine/storage/libsecret_api.h"
 
 namespace engine {
 namespace {
@@ -25,8 +24,11 @@ const SecretSchema* Schema() {
   return &schema;
 }
 
+// Bound before any store exists: Connect refuses when libsecret is missing.
+const libsecret_api::Api& Api() { return *libsecret_api::Get(nullptr); }
+
 GMainContext* Context() {
-  static GMainContext* context = g_main_context_new();
+  static GMainContext* context = Api().main_context_new();
   return context;
 }
 
@@ -55,35 +57,35 @@ gboolean OnDeadline(gpointer data) {
 bool RunWithDeadline(const std::function<void(GCancellable*, Call*)>& start, std::function<void(GAsyncResult*)> finish,
                      int timeoutMs) {
   GMainContext* context = Context();
-  g_main_context_push_thread_default(context);
-  GCancellable* cancellable = g_cancellable_new();
+  Api().main_context_push_thread_default(context);
+  GCancellable* cancellable = Api().cancellable_new();
   auto* call = new Call{std::move(finish)};
   start(cancellable, call);
   bool expired = false;
-  GSource* timer = g_timeout_source_new(static_cast<guint>(timeoutMs));
-  g_source_set_callback(timer, OnDeadline, &expired, nullptr);
-  g_source_attach(timer, context);
-  while (!call->done && !expired) g_main_context_iteration(context, TRUE);
-  g_source_destroy(timer);
-  g_source_unref(timer);
+  GSource* timer = Api().timeout_source_new(static_cast<guint>(timeoutMs));
+  Api().source_set_callback(timer, OnDeadline, &expired, nullptr);
+  Api().source_attach(timer, context);
+  while (!call->done && !expired) Api().main_context_iteration(context, TRUE);
+  Api().source_destroy(timer);
+  Api().source_unref(timer);
   bool completed = call->done;
   if (completed) {
     delete call;
   } else {
     call->abandoned = true;
-    g_cancellable_cancel(cancellable);
+    Api().cancellable_cancel(cancellable);
     // Give the cancelled call a moment to wind down on this context.
-    for (int i = 0; i < 10 && !call->done; ++i) g_main_context_iteration(context, FALSE);
+    for (int i = 0; i < 10 && !call->done; ++i) Api().main_context_iteration(context, FALSE);
     if (call->done) delete call;
   }
-  g_object_unref(cancellable);
-  g_main_context_pop_thread_default(context);
+  Api().object_unref(cancellable);
+  Api().main_context_pop_thread_default(context);
   return completed;
 }
 
 std::string TakeError(GError* error) {
   std::string text = error && error->message ? error->message : "unknown error";
-  if (error) g_error_free(error);
+  if (error) Api().error_free(error);
   return text;
 }
 
@@ -97,11 +99,11 @@ Lookup LookupSecret(const std::string& name, const std::string& scope, int timeo
   Lookup out;
   bool completed = RunWithDeadline(
       [&](GCancellable* c, Call* call) {
-        secret_password_lookup(Schema(), c, OnReady, call, "name", name.c_str(), "scope", scope.c_str(), nullptr);
+        Api().password_lookup(Schema(), c, OnReady, call, "name", name.c_str(), "scope", scope.c_str(), nullptr);
       },
       [&](GAsyncResult* result) {
         GError* error = nullptr;
-        gchar* password = secret_password_lookup_finish(result, &error);
+        gchar* password = Api().password_lookup_finish(result, &error);
         if (error) {
           out.error = TakeError(error);
           return;
@@ -109,7 +111,7 @@ Lookup LookupSecret(const std::string& name, const std::string& scope, int timeo
         out.ok = true;
         if (password) {
           out.value = std::string(password);
-          secret_password_free(password);
+          Api().password_free(password);
         }
       },
       timeoutMs);
@@ -128,6 +130,7 @@ std::unique_ptr<LibsecretSecretStore> LibsecretSecretStore::Connect(const std::f
     why = "no session bus";
     return nullptr;
   }
+  if (!libsecret_api::Get(&why)) return nullptr;
   std::error_code ec;
   auto absolute = std::filesystem::weakly_canonical(std::filesystem::absolute(dataDir, ec), ec);
   std::string scope = (ec ? dataDir : absolute).string();
@@ -164,12 +167,12 @@ bool LibsecretSecretStore::Set(std::string_view name, std::string_view value) {
   std::string error;
   bool completed = RunWithDeadline(
       [&](GCancellable* c, Call* call) {
-        secret_password_store(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), c, OnReady, call,
+        Api().password_store(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), c, OnReady, call,
                               "name", key.c_str(), "scope", scope_.c_str(), nullptr);
       },
       [&](GAsyncResult* result) {
         GError* e = nullptr;
-        stored = secret_password_store_finish(result, &e);
+        stored = Api().password_store_finish(result, &e);
         if (e) error = TakeError(e);
       },
       kCallTimeoutMs);
@@ -189,11 +192,11 @@ bool LibsecretSecretStore::Delete(std::string_view name) {
   std::string error;
   bool completed = RunWithDeadline(
       [&](GCancellable* c, Call* call) {
-        secret_password_clear(Schema(), c, OnReady, call, "name", key.c_str(), "scope", scope_.c_str(), nullptr);
+        Api().password_clear(Schema(), c, OnReady, call, "name", key.c_str(), "scope", scope_.c_str(), nullptr);
       },
       [&](GAsyncResult* result) {
         GError* e = nullptr;
-        secret_password_clear_finish(result, &e);
+        Api().password_clear_finish(result, &e);
         if (e) error = TakeError(e);
       },
       kCallTimeoutMs);
