@@ -152,13 +152,32 @@ void BuildFlights(GameObject* content, const Seats& seats, const Centre& centre,
 
 // ---- dialogs ----
 
-void BuildColourDialog() {
-  GameObject* canvas = Look::CreateCanvas("ChangeColorDialog", Look::kDialogCanvasOrder - 20);
-  GameObject* root = Filling("changeColorDialogController", canvas);
-  auto* dialog = root->AddComponent<Controllers::ChangeColorDialogController>();
+// A question or colour dialog: its own canvas under the pause panel, the controller's
+// object, and a hidden-by-the-controller "dialog" panel with a backdrop and a card.
+template <class Controller>
+struct DialogShell {
+  Controller* controller;
+  GameObject* panel;
+  GameObject* card;
+};
+
+template <class Controller>
+DialogShell<Controller> BuildDialogShell(const std::string& canvasName, const std::string& controllerName,
+                                         const std::string& cardName, Vec2 cardSize) {
+  GameObject* canvas = Look::CreateCanvas(canvasName, Look::kDialogCanvasOrder - 20);
+  GameObject* root = Filling(controllerName, canvas);
+  auto* controller = root->AddComponent<Controller>();
   GameObject* panel = Filling("dialog", root);
   Look::CreateBackdrop("backdrop", panel);
-  GameObject* card = Look::CreateCard("changeColorCard", panel, {1260, 620});
+  return {controller, panel, Look::CreateCard(cardName, panel, cardSize)};
+}
+
+void BuildColourDialog() {
+  const auto shell = BuildDialogShell<Controllers::ChangeColorDialogController>(
+      "ChangeColorDialog", "changeColorDialogController", "changeColorCard", {1260, 620});
+  auto* dialog = shell.controller;
+  GameObject* panel = shell.panel;
+  GameObject* card = shell.card;
   dialog->titleText =
       Look::CreateLabel("titleText", card, Controllers::ChangeColorDialogController::TitleText, 64, {1100, 110}, {0, 220},
                         Look::kTextColor, true);
@@ -185,12 +204,11 @@ void BuildColourDialog() {
 }
 
 void BuildChoiceDialog() {
-  GameObject* canvas = Look::CreateCanvas("ChoiceAnswerDialog", Look::kDialogCanvasOrder - 20);
-  GameObject* root = Filling("choiceAnswerDialogController", canvas);
-  auto* dialog = root->AddComponent<Controllers::ChoiceAnswerDialogController>();
-  GameObject* panel = Filling("dialog", root);
-  Look::CreateBackdrop("backdrop", panel);
-  GameObject* card = Look::CreateCard("choiceAnswerCard", panel, {1480, 900});
+  const auto shell = BuildDialogShell<Controllers::ChoiceAnswerDialogController>(
+      "ChoiceAnswerDialog", "choiceAnswerDialogController", "choiceAnswerCard", {1480, 900});
+  auto* dialog = shell.controller;
+  GameObject* panel = shell.panel;
+  GameObject* card = shell.card;
   dialog->titleText = Look::CreateLabel("titleText", card, "", 44, {1320, 80}, {0, 360}, Look::kTextColor, true);
   dialog->questionText = Look::CreateLabel("questionText", card, "", 84, {1320, 150}, {0, 240}, Look::kTextColor, true);
   for (int k = 0; k < 4; ++k) {
@@ -213,12 +231,11 @@ void BuildChoiceDialog() {
 }
 
 void BuildSpellDialog() {
-  GameObject* canvas = Look::CreateCanvas("AnswerQuestionSpellDialog", Look::kDialogCanvasOrder - 20);
-  GameObject* root = Filling("answerQuestionSpellController", canvas);
-  auto* dialog = root->AddComponent<Controllers::AnswerQuestionSpellController>();
-  GameObject* panel = Filling("dialog", root);
-  Look::CreateBackdrop("backdrop", panel);
-  GameObject* card = Look::CreateCard("answerQuestionSpellCard", panel, {1480, 940});
+  const auto shell = BuildDialogShell<Controllers::AnswerQuestionSpellController>(
+      "AnswerQuestionSpellDialog", "answerQuestionSpellController", "answerQuestionSpellCard", {1480, 940});
+  auto* dialog = shell.controller;
+  GameObject* panel = shell.panel;
+  GameObject* card = shell.card;
   Look::CreateLabel("titleText", card, Controllers::AnswerQuestionSpellController::TitleText, 44, {1320, 80}, {0, 380},
                     Look::kTextColor, true);
   dialog->meaningText = Look::CreateLabel("meaningText", card, "", 60, {1320, 100}, {0, 310}, Look::kTextColor, true);
