@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/gallery_scene.h"
 #include "engine/ui/text.h"
+#include "tests/client/screenshot_folder.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::test {
@@ -69,7 +70,7 @@ TEST_F(GalleryTest, JoystickReadoutFollowsADragAndReturnsToZero) {
 }
 
 TEST_F(GalleryTest, ScreenshotAtTheReferenceWindowSize) {
-  const std::string path = std::string(WORDTRAIL_BINARY_DIR) + "/engine_gallery.png";
+  const std::string path = (client_test::ScreenshotFolder() / "engine_gallery.png").string();
   std::filesystem::remove(path);
   ASSERT_TRUE(RenderSystem::SaveScreenshot(path));
   EXPECT_GT(std::filesystem::file_size(path), 10000u);
