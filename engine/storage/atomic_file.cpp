@@ -40,6 +40,32 @@ bool AllOf(std::string_view text, int (*is)(int)) {
   return true;
 }
 
+// Syncs and closes `fd` (the temporary file `temp`), then renames it onto `file` and
+// syncs the folder so the rename survives a crash too. On failure `temp` is removed.
+bool SyncAndReplace(int fd, const std::string& temp, const std::filesystem::path& file, std::string* error) {
+  const bool synced = ::fsync(fd) == 0;
+  const int syncError = errno;
+  const bool closed = ::close(fd) == 0;  // closed even when the sync failed
+  if (!synced || !closed) {
+    if (!synced) errno = syncError;
+    Fail(error, "cannot sync " + temp);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (::rename(temp.c_str(), file.c_str()) != 0) {
+    Fail(error, "cannot replace " + file.string());
+    ::unlink(temp.c_str());
+    return false;
+  }
+  std::string dir = file.has_parent_path() ? file.parent_path().string() : std::string(".");
+  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& file) { return file.string() + TempSuffix(); }
@@ -89,24 +115,19 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     data += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    Fail(error, "cannot sync " + temp);
+  return SyncAndReplace(fd, temp, file, error);
+}
+
+bool CommitTemporaryFile(const std::filesystem::path& temporary, const std::filesystem::path& file,
+                         std::string* error) {
+  const std::string temp = temporary.string();
+  int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Fail(error, "cannot open " + temp);
     ::unlink(temp.c_str());
     return false;
   }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    Fail(error, "cannot replace " + file.string());
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // Make the rename itself durable.
-  std::string dir = file.has_parent_path() ? file.parent_path().string() : std::string(".");
-  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return true;
+  return SyncAndReplace(fd, temp, file, error);
 }
 
 bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {

@@ -9,10 +9,9 @@
 #include "engine/core/coroutine.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/platform.h"
+#include "engine/storage/atomic_file.h"
 #include "service/media/media_cache_names.h"
-#include "service/net/atomic_file.h"
 #include "service/net/cache_file.h"
-#include "service/net/directory_utils.h"
 #include "service/net/sha256_utils.h"
 #include "shell/log/log_manager.h"
 
@@ -120,8 +119,9 @@ void AudioDownloadUtils::DownloadAudioFile(engine::Component* host, const std::s
 
 bool AudioDownloadUtils::SaveAudioToCache(std::span<const std::byte> bytes, const std::string& cachePath) {
   std::string error;
-  if (!DirectoryUtils::EnsureDirectoryExists(cachePath) || !WriteFileAtomically(cachePath, bytes, &error)) {
-    LogManager::LogError("保存音频到缓存失败: " + (error.empty() ? "cannot create the cache folder" : error));
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!engine::WriteFileAtomically(cachePath, text, 0644, &error)) {
+    LogManager::LogError("保存音频到缓存失败: " + error);
     return false;
   }
   LogManager::Log("音频已缓存到: " + cachePath);

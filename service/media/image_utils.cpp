@@ -145,16 +145,16 @@ bool ImageUtils::SaveImageToCache(const engine::Sprite& texture, const std::stri
     pixels = rasterised.get();
   }
   if (!pixels || !DirectoryUtils::EnsureDirectoryExists(cachePath)) return false;
-  // PNG into a temporary file beside the target, then one rename: never a half file.
+  // PNG into a temporary file beside the target, synced, then one rename: never a half file.
   const std::string temporary = engine::TemporaryPathFor(cachePath).string();
   if (IMG_SavePNG(pixels, temporary.c_str()) != 0) {
     LogManager::LogError(std::string("Failed to cache image: ") + IMG_GetError());
     std::remove(temporary.c_str());
     return false;
   }
-  if (std::rename(temporary.c_str(), cachePath.c_str()) != 0) {
-    LogManager::LogError("Failed to cache image: cannot replace " + cachePath);
-    std::remove(temporary.c_str());
+  std::string error;
+  if (!engine::CommitTemporaryFile(temporary, cachePath, &error)) {
+    LogManager::LogError("Failed to cache image: " + error);
     return false;
   }
   LogManager::Log("Image cached at: " + cachePath);

@@ -7,9 +7,8 @@
 #include "engine/core/coroutine.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/platform.h"
-#include "service/net/atomic_file.h"
+#include "engine/storage/atomic_file.h"
 #include "service/net/cache_file.h"
-#include "service/net/directory_utils.h"
 #include "service/net/sha256_utils.h"
 #include "service/net/url_escape.h"
 #include "shell/config/project_config.h"
@@ -66,9 +65,8 @@ bool NetworkUtility::IsCacheValid(const std::string& cachePath, int cacheExpirat
 }
 
 bool NetworkUtility::SaveResponseToCache(const std::string& response, const std::string& cachePath) {
-  DirectoryUtils::EnsureDirectoryExists(cachePath);
   std::string error;
-  if (WriteFileAtomically(cachePath, std::string_view(response), &error)) return true;
+  if (engine::WriteFileAtomically(cachePath, response, 0644, &error)) return true;
   LogManager::LogError("Failed to save response to cache: " + error);
   return false;
 }

@@ -9,13 +9,13 @@
 #include <fstream>
 
 #include "engine/core/game_object.h"
+#include "engine/storage/atomic_file.h"
 #include "engine/net/web_request.h"
 #include "engine/testing/headless_driver.h"
 #include "engine/ui/image.h"
 #include "service/media/address_utils.h"
 #include "service/media/audio_download_utils.h"
 #include "service/media/image_utils.h"
-#include "service/net/atomic_file.h"
 #include "service/net/cache_file.h"
 #include "service/net/sha256_utils.h"
 #include "shell/scene/scene_data.h"
@@ -142,7 +142,7 @@ TEST_F(MediaCacheTest, DamagedOrMissingAudioEndsWithNothingAndIsNotKept) {
   const std::string url = server.Url("/word.mp3");
   const std::string cachePath = AudioDownloadUtils::GetCachePath(url);
   fs::create_directories(fs::path(cachePath).parent_path());
-  ASSERT_TRUE(Tools::WriteFileAtomically(cachePath, std::string_view("<html>502 Bad Gateway</html>")));
+  ASSERT_TRUE(engine::WriteFileAtomically(cachePath, "<html>502 Bad Gateway</html>"));
   EXPECT_FALSE(FetchAudio(url));
   EXPECT_EQ(Hits("/word.mp3"), 0);
   EXPECT_FALSE(fs::exists(cachePath));
@@ -152,7 +152,7 @@ TEST_F(MediaCacheTest, DamagedOrMissingAudioEndsWithNothingAndIsNotKept) {
 
 TEST_F(MediaCacheTest, UnwritableCacheStillDeliversTheFetchedAudio) {
   // A file where the cache folder should be: nothing can be saved.
-  ASSERT_TRUE(Tools::WriteFileAtomically(data.path() / "AudioCache", std::string_view("not a folder")));
+  ASSERT_TRUE(engine::WriteFileAtomically(data.path() / "AudioCache", "not a folder"));
   server.Answer("/word/cat.mp3", {200, ReadFixture("beep.mp3")});
   client_test::LogCapture log;
   engine::AudioClipPtr clip = FetchAudio(server.Url("/word/cat.mp3"));
@@ -245,7 +245,7 @@ TEST_F(ImageCacheTest, BlankMissingOrDamagedPictureLeavesTheWidget) {
   const std::string url = server.Url("/img/dog.svg");
   const std::string cachePath = ImageUtils::GetCachePath(url);
   fs::create_directories(fs::path(cachePath).parent_path());
-  ASSERT_TRUE(Tools::WriteFileAtomically(cachePath, std::string_view("\x89PNG broken")));
+  ASSERT_TRUE(engine::WriteFileAtomically(cachePath, "\x89PNG broken"));
   Show(image, url);
   EXPECT_TRUE(image->sprite() == placeholder);
   EXPECT_EQ(Hits("/img/dog.svg"), 0);
@@ -284,7 +284,7 @@ TEST_F(ImageCacheTest, ALaterPictureForTheSameWidgetWinsOverASlowerEarlierOne) {
 }
 
 TEST_F(ImageCacheTest, UnwritableCacheStillShowsThePicture) {
-  ASSERT_TRUE(Tools::WriteFileAtomically(data.path() / "ImageCache", std::string_view("not a folder")));
+  ASSERT_TRUE(engine::WriteFileAtomically(data.path() / "ImageCache", "not a folder"));
   server.Answer("/img/sun.svg", {200, kPictureSvg});
   engine::Image* image = NewWidget();
   Show(image, server.Url("/img/sun.svg"));

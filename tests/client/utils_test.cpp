@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/storage/atomic_file.h"
 #include "service/media/media_cache_names.h"
 #include "service/messages/request_models.h"
 #include "service/messages/response_envelope.h"
-#include "service/net/atomic_file.h"
 #include "service/net/cache_file.h"
 #include "service/net/field_value.h"
 #include "service/net/object_to_parameters_utils.h"
@@ -139,28 +139,13 @@ using CacheFileTest = TempFolder;
 TEST_F(CacheFileTest, ValidWithinLifetimeOnly) {
   const fs::path file = folder / "entry";
   EXPECT_FALSE(CacheFile::IsValid(file, -1, 100));
-  ASSERT_TRUE(WriteFileAtomically(file, std::string_view("body")));
+  ASSERT_TRUE(engine::WriteFileAtomically(file, "body"));
   EXPECT_TRUE(CacheFile::IsValid(file, -1, 100));
   EXPECT_TRUE(CacheFile::IsValid(file, 0, 100));
   fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::seconds(150));
   EXPECT_FALSE(CacheFile::IsValid(file, -1, 100));
   EXPECT_TRUE(CacheFile::IsValid(file, 200, 100));
   EXPECT_FALSE(CacheFile::IsValid(folder, -1, 100)) << "a folder is not a cache file";
-}
-
-TEST_F(CacheFileTest, AtomicWriteReplacesAndLeavesNoTemporaries) {
-  const fs::path file = folder / "entry";
-  ASSERT_TRUE(WriteFileAtomically(file, std::string_view("first")));
-  ASSERT_TRUE(WriteFileAtomically(file, std::string_view("second")));
-  EXPECT_EQ(CacheFile::ReadText(file), "second");
-  int entries = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++entries;
-  EXPECT_EQ(entries, 1);
-
-  std::string error;
-  EXPECT_FALSE(WriteFileAtomically(folder / "missing" / "entry", std::string_view("x"), &error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(CacheFile::ReadText(folder / "missing" / "entry"));
 }
 
 }  // namespace

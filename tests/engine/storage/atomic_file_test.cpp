@@ -1,5 +1,5 @@
-// The temporary files of whole-file writes: what counts as one, and the sweep of those
-// that writes killed before their rename left behind.
+// Whole-file writes: what counts as a temporary file, the sweep of those that writes
+// killed before their rename left behind, and failures that must keep the old file.
 #include "engine/storage/atomic_file.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +54,48 @@ TEST(LeftoverTemporaryFiles, AFinishedWriteLeavesNone) {
   std::string bytes;
   ASSERT_TRUE(ReadWholeFile(dir.path() / "a.json", bytes));
   EXPECT_EQ(bytes, "{\"b\":1}");
+}
+
+std::string Read(const fs::path& file) {
+  std::string bytes;
+  return ReadWholeFile(file, bytes) ? bytes : "<none>";
+}
+
+TEST(AtomicFile, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+  testing_support::TempDir dir;
+  const fs::path file = dir.path() / "entry";
+  ASSERT_TRUE(WriteFileAtomically(file, "old"));
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomically(file / "below", "x", 0644, &error)) << "a file is not a folder";
+  EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+  ASSERT_TRUE(fs::create_directory(dir.path() / "folder"));
+  EXPECT_FALSE(WriteFileAtomically(dir.path() / "folder", "x", 0644, &error)) << "a folder is never replaced";
+  EXPECT_EQ(Read(file), "old");
+  EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path()), 0);
+}
+
+TEST(AtomicFile, AFileWrittenElsewhereIsCommittedOnlyWhenItCanBe) {
+  testing_support::TempDir dir;
+  const fs::path file = dir.path() / "picture.png";
+  ASSERT_TRUE(WriteFileAtomically(file, "old"));
+
+  const fs::path temporary = TemporaryPathFor(file);
+  std::ofstream(temporary, std::ios::binary) << "new";
+  ASSERT_TRUE(CommitTemporaryFile(temporary, file));
+  EXPECT_EQ(Read(file), "new");
+  EXPECT_FALSE(fs::exists(temporary));
+
+  std::string error;
+  EXPECT_FALSE(CommitTemporaryFile(TemporaryPathFor(file), file, &error)) << "an encoder that wrote nothing";
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(Read(file), "new");
+
+  ASSERT_TRUE(fs::create_directory(dir.path() / "folder"));
+  const fs::path second = TemporaryPathFor(dir.path() / "folder");
+  std::ofstream(second, std::ios::binary) << "x";
+  EXPECT_FALSE(CommitTemporaryFile(second, dir.path() / "folder", &error));
+  EXPECT_FALSE(fs::exists(second)) << "a temporary file that cannot be committed is removed";
+  EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path()), 0);
 }
 
 }  // namespace
