@@ -50,6 +50,8 @@ void ChoiceAnswerGameManager::LoadDataAndStartGame() {
   ChoiceAnswerLoadDataManager::Instance->LoadWordData([this](const ScenesScripts::Public::PublicWordDataVector& words) {
     publicWordDataList = words;
     needShowChoiceAnswerWordDataList = ListUtils::DeepCopy(words);
+    recordOf_.clear();
+    for (std::size_t i = 0; i < words.size(); ++i) recordOf_[needShowChoiceAnswerWordDataList[i]] = words[i].get();
     GameFlowUtils::SetProgressMax(static_cast<int>(words.size()));
     ShowChoiceAnswer();
   });
@@ -78,6 +80,8 @@ void ChoiceAnswerGameManager::InsertErrorCopies(const PublicWordDataPtr& word) {
   auto& queue = needShowChoiceAnswerWordDataList;
   PublicWordDataPtr first = word->Clone();
   PublicWordDataPtr second = word->Clone();
+  const auto record = recordOf_.find(word);
+  recordOf_[first] = recordOf_[second] = record != recordOf_.end() ? record->second : word.get();
   const int n = static_cast<int>(queue.size());
   if (n > 2) {
     const int i = ListUtils::Range(0, n - 3);
@@ -92,8 +96,11 @@ void ChoiceAnswerGameManager::InsertErrorCopies(const PublicWordDataPtr& word) {
 }
 
 int ChoiceAnswerGameManager::CurrentNum() const {
-  std::set<std::string> left;
-  for (const auto& word : needShowChoiceAnswerWordDataList) left.insert(word->word);
+  std::set<const ScenesScripts::Public::PublicWordData*> left;
+  for (const auto& word : needShowChoiceAnswerWordDataList) {
+    const auto record = recordOf_.find(word);
+    left.insert(record != recordOf_.end() ? record->second : word.get());
+  }
   return static_cast<int>(publicWordDataList.size()) - static_cast<int>(left.size());
 }
 

@@ -3,6 +3,8 @@
 // direction SceneData.IsEnglishToChinese chooses. A wrong answer puts the word back
 // twice; when the queue is empty the quiz is won, its gems are reported and, once the
 // service accepted them, added locally and shown in the win dialog.
+#include <map>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "quiz/choice_answer/choice_answer_direction.h"
@@ -30,7 +32,8 @@ class ChoiceAnswerGameManager : public engine::Component {
   void ShowChoiceAnswer();
   void SetCurrentNum();
   void InsertErrorCopies(const ScenesScripts::Public::PublicWordDataPtr& word);
-  // Words answered for good: all words less the distinct texts still queued.
+  // Words answered for good: the level's word records with no entry left in the queue
+  // (two records with the same text count as two words).
   int CurrentNum() const;
 
   void Awake() override { Instance = this; }
@@ -42,6 +45,8 @@ class ChoiceAnswerGameManager : public engine::Component {
   void OnNext();
   void Win();
   Utils::ChoiceAnswerDirection direction_;
+  // The record of publicWordDataList that each queue entry (a copy) stands for.
+  std::map<ScenesScripts::Public::PublicWordDataPtr, const ScenesScripts::Public::PublicWordData*> recordOf_;
 };
 
 }  // namespace ScenesScripts::ChoiceAnswerScene::Manager

@@ -243,6 +243,41 @@ TEST_F(ChoiceAnswerSceneTest, RefusedCommitIsOfferedAgainWithTheSameGems) {
   EXPECT_EQ(stored->totalGems, drawn);
 }
 
+TEST_F(ChoiceAnswerSceneTest, TwoRecordsWithOneTextCountAsTwoWords) {
+  // "can" the verb and "can" the noun: each is a word of its own on the counter.
+  auto& elements = SceneData::LevelData->elements;
+  ASSERT_GE(elements.size(), 3u);
+  elements.resize(3);
+  elements[1]->elementEn = elements[0]->elementEn;
+  elements[1]->meaningZh = elements[0]->meaningZh + "（另一义）";
+  Open(true, true);
+  EXPECT_EQ(Progress(), "0/3");
+  // The first question missed, then every question answered right: the counter moves
+  // when the last entry of a record is answered, never for its namesake. The meanings
+  // tell the records apart here.
+  int wrong = 0;
+  while (wrong == Panel()->rightIndex || !driver.Find("answerButton", wrong + 1)) ++wrong;
+  ASSERT_LT(wrong, 4);
+  ASSERT_TRUE(TapOption(wrong));
+  EXPECT_EQ(Progress(), "0/3");
+  ASSERT_TRUE(Tap("nextButton"));
+  int answered = 0;
+  auto& queue = Manager()->needShowChoiceAnswerWordDataList;
+  while (!queue.empty() && answered < 10) {
+    const std::string meaning = Panel()->targetWordData->meaning;
+    const auto entries = std::count_if(queue.begin(), queue.end(), [&](const auto& w) { return w->meaning == meaning; });
+    const int before = ProgressNum();
+    ASSERT_TRUE(TapOption(Panel()->rightIndex));
+    ++answered;
+    EXPECT_EQ(ProgressNum(), before + (entries == 1 ? 1 : 0)) << answered;
+    if (!queue.empty()) {
+      ASSERT_TRUE(Tap("nextButton"));
+    }
+  }
+  EXPECT_EQ(answered, 4) << "two words once, the missed one twice";
+  EXPECT_EQ(Progress(), "3/3");
+}
+
 TEST_F(ChoiceAnswerSceneTest, OneWordLevelOffersOneOptionAndEmptyLevelAsksNothing) {
   auto& elements = SceneData::LevelData->elements;
   elements.resize(1);
