@@ -34,6 +34,8 @@ struct State {
   std::array<double, kVoices> silentEnd{};
   double silentClock = 0;
   double clockMark = 0;  // engine time the silent clock last caught up to
+  SDL_AudioDeviceID device = 0;  // the mixer's device, 0 when it could not be found
+  bool resting = false;
 };
 
 State state;
@@ -45,8 +47,20 @@ void SDLCALL OnChannelFinished(int channel) {
   if (channel >= 0 && channel < kVoices) finished[channel].fetch_add(1, std::memory_order_release);
 }
 
+// SDL_mixer keeps the id of the device it opens to itself. Nothing else in the process
+// opens audio, so it is the one device playing right after Mix_OpenAudio (SDL2 keeps at
+// most 16 open, numbered from 1). Without it the device simply never rests.
+SDL_AudioDeviceID FindMixerDevice() {
+  constexpr SDL_AudioDeviceID kMostOpenDevices = 16;
+  for (SDL_AudioDeviceID id = 1; id <= kMostOpenDevices; ++id)
+    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
+  return 0;
+}
+
 bool TryOpenDevice() {
   if (audio_detail::mixer().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+  state.device = FindMixerDevice();
+  state.resting = false;
   Uint16 format = 0;
   audio_detail::mixer().QuerySpec(&state.frequency, &format, &state.channels);
   state.bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
@@ -85,6 +99,7 @@ void AddFrameHook() {
   state.clockMark = Time::unscaledTime;
   hook.beforeUpdate = [] {
     CollectFinished();
+    RestIfIdle();
     double now = Time::unscaledTime;
     if (state.mode == Mode::Silent && now > state.clockMark) AdvanceSilentClock(now - state.clockMark);
     state.clockMark = now;  // also after a reset of the clock
@@ -144,6 +159,8 @@ void Close() {
     audio_detail::mixer().CloseAudio();
     QuitSdlAudio();
   }
+  state.device = 0;
+  state.resting = false;
   RemoveFrameHook();
   state.mode = Mode::Closed;
 }
@@ -158,6 +175,7 @@ Voice Play(const AudioClipPtr& clip, float volume, bool loop) {
   int channel = -1;
   if (state.mode == Mode::Device) {
     if (!clip->chunk()) return {};
+    audio_detail::WakeDevice();
     channel = audio_detail::mixer().PlayChannel(-1, clip->chunk(), loop ? -1 : 0);
     if (channel < 0 || channel >= kVoices) {
       Log::Warning("Audio: no free voice for " + clip->name);
@@ -218,6 +236,20 @@ void CollectFinished() {
     if (state.clips[i] && !IsPlaying({i, state.started[i]})) state.clips[i].reset();
 }
 
+void RestIfIdle() {
+  if (state.mode != Mode::Device || !state.device || state.resting) return;
+  for (const AudioClipPtr& clip : state.clips)
+    if (clip) return;  // CollectFinished has released every clip whose voice ended
+  if (MusicOutput::IsPlaying()) return;
+  SDL_PauseAudioDevice(state.device, 1);
+  state.resting = true;
+}
+
+bool IsDeviceMixing() {
+  if (state.mode != Mode::Device) return false;
+  return !state.device || SDL_GetAudioDeviceStatus(state.device) == SDL_AUDIO_PLAYING;
+}
+
 void AdvanceSilentClock(double seconds) {
   if (seconds > 0) state.silentClock += seconds;
 }
@@ -225,3 +257,13 @@ void AdvanceSilentClock(double seconds) {
 double SilentClock() { return state.silentClock; }
 
 }  // namespace engine::AudioOutput
+
+namespace engine::audio_detail {
+
+void WakeDevice() {
+  if (!AudioOutput::state.resting) return;
+  SDL_PauseAudioDevice(AudioOutput::state.device, 0);
+  AudioOutput::state.resting = false;
+}
+
+}  // namespace engine::audio_detail

@@ -36,9 +36,21 @@ void StopAll();
 // Releases the clips of voices that ended; the frame hook calls it once per frame.
 void CollectFinished();
 
+// A device rests (paused: no mixing thread work, less battery) while no voice and no
+// music plays: the frame hook calls RestIfIdle once per frame after CollectFinished, and
+// the next sound or track played wakes the device first.
+void RestIfIdle();
+// True while a device is open and mixing; false while it rests or there is none.
+bool IsDeviceMixing();
+
 // Silent mode: the clock that voices run on (seconds). The frame hook advances it with
 // the frame's unscaled time; tests may drive it directly.
 void AdvanceSilentClock(double seconds);
 double SilentClock();
 
 }  // namespace engine::AudioOutput
+
+namespace engine::audio_detail {
+// Ends the device's rest before something is played on it.
+void WakeDevice();
+}  // namespace engine::audio_detail

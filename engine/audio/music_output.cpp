@@ -78,6 +78,7 @@ void Play(const MusicTrackPtr& track, bool loop) {
   if (!track || AudioOutput::Open() == AudioOutput::Mode::Closed) return;
   MusicState& s = state();
   if (AudioOutput::GetMode() == AudioOutput::Mode::Device) {
+    if (track->music()) audio_detail::WakeDevice();
     if (!track->music() || audio_detail::mixer().PlayMusic(track->music(), loop ? -1 : 0) != 0) {
       Log::Warning("Audio: cannot play " + track->name + ": " + Mix_GetError());
       return;

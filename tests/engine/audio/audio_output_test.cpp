@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/music_output.h"
 #include "engine/core/log.h"
 
 #include "tests/engine/audio/audio_test_support.h"
@@ -82,6 +83,37 @@ TEST_F(DeviceOutputTest, ClipDroppedWhilePlayingStaysAliveUntilTheVoiceEnds) {
   SecondsUntilEnded(voice, 3);
   AudioOutput::CollectFinished();
   EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(DeviceOutputTest, TheDeviceRestsWhileNothingPlaysAndWakesForTheNextSound) {
+  auto voice = AudioOutput::Play(beep, 1, false);
+  AudioOutput::RestIfIdle();
+  EXPECT_TRUE(AudioOutput::IsDeviceMixing()) << "a voice is playing";
+  SecondsUntilEnded(voice, 3);
+  AudioOutput::CollectFinished();
+  AudioOutput::RestIfIdle();
+  EXPECT_FALSE(AudioOutput::IsDeviceMixing()) << "nothing plays";
+
+  // The next sound wakes it and really plays for its length.
+  auto again = AudioOutput::Play(beep, 1, false);
+  EXPECT_TRUE(AudioOutput::IsDeviceMixing());
+  const double took = SecondsUntilEnded(again, 3);
+  EXPECT_GE(took, beep->length - 0.1);
+  EXPECT_LT(took, 2.5);
+
+  // Music keeps it awake until it stops.
+  AudioOutput::CollectFinished();
+  AudioOutput::RestIfIdle();
+  ASSERT_FALSE(AudioOutput::IsDeviceMixing());
+  auto track = MusicTrack::Load(audio_test::Fixture("speech.ogg"));
+  ASSERT_TRUE(track);
+  MusicOutput::Play(track);
+  AudioOutput::RestIfIdle();
+  EXPECT_TRUE(AudioOutput::IsDeviceMixing());
+  EXPECT_TRUE(MusicOutput::IsPlaying());
+  MusicOutput::Stop();
+  AudioOutput::RestIfIdle();
+  EXPECT_FALSE(AudioOutput::IsDeviceMixing());
 }
 
 // Loading sounds at start must not open the device (on a machine without one, SDL's
