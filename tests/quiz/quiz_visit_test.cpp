@@ -3,7 +3,6 @@
 // result changed them.
 #include <gtest/gtest.h>
 
-#include "engine/core/scene_manager.h"
 #include "engine/ui/text.h"
 #include "quiz/choice_answer/choice_answer_game_manager.h"
 #include "quiz/choice_answer/choice_answer_panel_controller.h"
@@ -15,31 +14,25 @@
 #include "quiz/word_spell/word_spell_scene.h"
 #include "scenes/main_choice_level/choice_level_controller.h"
 #include "scenes/main_choice_level/level_panel_script.h"
-#include "scenes/main_choice_level/main_choice_level_scene.h"
 #include "scenes/select_game/book_set_manager.h"
-#include "scenes/select_game/game_item_script.h"
-#include "scenes/select_game/select_game_scene.h"
-#include "shell/dialogs/show_win_dialog_manager.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
-#include "tests/support/level_service_fixture.h"
+#include "tests/support/game_menu_visit_fixture.h"
 
 namespace {
 
 using ScenesScripts::ChoiceAnswerScene::Controllers::ChoiceAnswerPanelController;
 using ScenesScripts::ChoiceAnswerScene::Manager::ChoiceAnswerGameManager;
-using ScenesScripts::Public::ShowWinDialogManager;
 using ToolsPrefs::PrefsKey;
 using ToolsPrefs::PrefsUtils;
 using ToolsProject::SceneData;
 
-class QuizVisitTest : public test_support::LevelServiceTest {
+class QuizVisitTest : public test_support::GameMenuVisitTest {
  protected:
   void SetUp() override {
-    LevelServiceTest::SetUp();
+    GameMenuVisitTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ScenesScripts::SelectGameScene::RegisterSelectGameScene();
-    ScenesScripts::MainChoiceLevelScene::RegisterMainChoiceLevelScene();
+    RegisterMenuScenes();
     ScenesScripts::WordScanScene::RegisterWordScanScene();
     ScenesScripts::ChoiceAnswerScene::RegisterChoiceAnswerScene();
     ScenesScripts::WordSpellScene::RegisterWordSpellScene();
@@ -47,20 +40,6 @@ class QuizVisitTest : public test_support::LevelServiceTest {
                             PrefsKey::WordChoiceAnswerChinese2EnglishIsShowInstrumentKey})
       PrefsUtils::SetPreference<bool>(key, true);
     LoadScene("SelectGameScene");
-  }
-  void Tap(const std::string& name, int k = 1) {
-    ASSERT_TRUE(driver.Tap(driver.Find(name, k))) << name << "#" << k;
-    driver.Step();
-  }
-  bool InScene(const std::string& name) {
-    return Until([&] { return engine::SceneManager::GetActiveSceneName() == name; });
-  }
-  static std::string TileText(const std::string& tile, const std::string& field) {
-    engine::GameObject* obj = engine::GameObject::FindGlobal(tile);
-    auto* script = obj ? obj->GetComponent<ItemScripts::SelectGame::GameItemScript>() : nullptr;
-    if (!script) return "";
-    const auto& text = field == "plays" ? script->allNumText : field == "wins" ? script->winNumText : script->diamondText;
-    return text ? text->text() : "";
   }
 };
 
@@ -75,8 +54,7 @@ TEST_F(QuizVisitTest, MenuTileToAWonQuizAndBackWithTheNewCounters) {
     ASSERT_NO_FATAL_FAILURE(Tap("answerButton", ChoiceAnswerPanelController::Instance->rightIndex + 1));
     ASSERT_NO_FATAL_FAILURE(Tap("nextButton"));
   }
-  ASSERT_TRUE(Until([] { return ShowWinDialogManager::Instance && ShowWinDialogManager::Instance->IsShowing(); }))
-      << LastToast();
+  ASSERT_TRUE(Until(WinShown)) << LastToast();
   const int gainGems = SceneData::CurrentLevelModel->gainGems;
   ASSERT_GE(gainGems, 10);
 
@@ -134,8 +112,7 @@ TEST_F(QuizVisitTest, SpellingTileToAWonQuizAndTheMenuAndMapCounters) {
     ASSERT_NO_FATAL_FAILURE(Tap("confirmButton"));
     ASSERT_NO_FATAL_FAILURE(Tap("nextButton"));
   }
-  ASSERT_TRUE(Until([] { return ShowWinDialogManager::Instance && ShowWinDialogManager::Instance->IsShowing(); }))
-      << LastToast();
+  ASSERT_TRUE(Until(WinShown)) << LastToast();
   const int gainGems = SceneData::CurrentLevelModel->gainGems;
   ASSERT_GE(gainGems, 10);
 

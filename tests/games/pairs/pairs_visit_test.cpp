@@ -3,50 +3,32 @@
 // changed.
 #include <gtest/gtest.h>
 
-#include "engine/core/scene_manager.h"
 #include "engine/ui/text.h"
 #include "games/pairs/word_clision_game_scene.h"
 #include "scenes/main_choice_level/choice_level_controller.h"
 #include "scenes/main_choice_level/level_panel_script.h"
-#include "scenes/main_choice_level/main_choice_level_scene.h"
 #include "scenes/select_game/book_set_manager.h"
-#include "scenes/select_game/game_item_script.h"
-#include "scenes/select_game/select_game_scene.h"
-#include "shell/dialogs/show_win_dialog_manager.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
 #include "tests/games/pairs/pairs_play.h"
-#include "tests/support/level_service_fixture.h"
+#include "tests/support/game_menu_visit_fixture.h"
 
 namespace {
 
-using ScenesScripts::Public::ShowWinDialogManager;
 using ToolsProject::SceneData;
 
-class PairsVisitTest : public test_support::LevelServiceTest {
+class PairsVisitTest : public test_support::GameMenuVisitTest {
  protected:
   void SetUp() override {
-    LevelServiceTest::SetUp();
+    GameMenuVisitTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ScenesScripts::SelectGameScene::RegisterSelectGameScene();
-    ScenesScripts::MainChoiceLevelScene::RegisterMainChoiceLevelScene();
+    RegisterMenuScenes();
     ScenesScripts::WordClisionGameScene::RegisterWordClisionGameScene();
     ToolsPrefs::PrefsUtils::SetPreference<bool>(ToolsPrefs::PrefsKey::WordCollisionIsShowInstrumentKey, true);
     LoadScene("SelectGameScene");
   }
-  void Tap(const std::string& name) {
-    ASSERT_TRUE(driver.Tap(driver.Find(name))) << name;
-    driver.Step();
-  }
-  bool InScene(const std::string& name) {
-    return Until([&] { return engine::SceneManager::GetActiveSceneName() == name; });
-  }
   static std::string TileText(const std::string& field) {
-    engine::GameObject* obj = engine::GameObject::FindGlobal("wordClisionGameItemScript");
-    auto* script = obj ? obj->GetComponent<ItemScripts::SelectGame::GameItemScript>() : nullptr;
-    if (!script) return "";
-    const auto& text = field == "plays" ? script->allNumText : field == "wins" ? script->winNumText : script->diamondText;
-    return text ? text->text() : "";
+    return GameMenuVisitTest::TileText("wordClisionGameItemScript", field);
   }
 };
 
@@ -58,8 +40,7 @@ TEST_F(PairsVisitTest, MenuTileToAClearedBoardAndBackWithTheNewCounters) {
   EXPECT_TRUE(driver.FindByText("单词对对碰"));
   pairs_test::BoardPlayer player(driver);
   ASSERT_NO_FATAL_FAILURE(player.ClearBoard());
-  ASSERT_TRUE(Until([] { return ShowWinDialogManager::Instance && ShowWinDialogManager::Instance->IsShowing(); }, 5))
-      << LastToast();
+  ASSERT_TRUE(Until(WinShown, 5)) << LastToast();
   const int gainGems = SceneData::CurrentLevelModel->gainGems;
   ASSERT_GE(gainGems, 11);
 
