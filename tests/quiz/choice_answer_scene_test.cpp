@@ -96,11 +96,6 @@ class ChoiceAnswerSceneTest : public test_support::LevelServiceTest {
       ASSERT_TRUE(Tap("nextButton"));
     }
   }
-  static int WinGems() {
-    const std::string text = ShowWinDialogManager::Instance->diamondNumText->text();
-    const auto start = text.find("奖励") + std::string("奖励").size();
-    return std::stoi(text.substr(start));
-  }
 };
 
 TEST_F(ChoiceAnswerSceneTest, EnglishToChineseQuizPlayedToItsWin) {

@@ -90,11 +90,6 @@ class WordSpellSceneTest : public test_support::LevelServiceTest {
       ASSERT_TRUE(TapTile(tile));
     }
   }
-  static int WinGems() {
-    const std::string text = ShowWinDialogManager::Instance->diamondNumText->text();
-    const auto start = text.find("奖励") + std::string("奖励").size();
-    return std::stoi(text.substr(start));
-  }
 };
 
 TEST_F(WordSpellSceneTest, PiecesDeleteAndVerdictsOnTheFirstWords) {

@@ -20,6 +20,7 @@
 #include "service/calls/user_current_level_list_service.h"
 #include "service/net/url_config.h"
 #include "shell/analytics/analytics_utils.h"
+#include "shell/dialogs/show_win_dialog_manager.h"
 #include "shell/overlay/toast_manager.h"
 #include "shell/scene/game_code.h"
 #include "shell/scene/scene_data.h"
@@ -129,6 +130,12 @@ class LevelServiceTest : public ::testing::Test {
     for (auto it = held.rbegin(); it != held.rend(); ++it)
       if (it->event == event) return &*it;
     return nullptr;
+  }
+
+  // The gems the win dialog grants ("奖励N个智慧宝石").
+  static int WinGems() {
+    const std::string text = ScenesScripts::Public::ShowWinDialogManager::Instance->diamondNumText->text();
+    return std::stoi(text.substr(text.find("奖励") + std::string("奖励").size()));
   }
 
   void LoadScene(const std::string& name) {

@@ -60,10 +60,6 @@ class PairsSceneTest : public test_support::LevelServiceTest {
     auto game = ToolsProject::GameUtils::GetGameById(SceneData::GetGamesResponseData, SceneData::GameId);
     return {SceneData::CurrentLevelModel->gainGems, game->totalPlayCount, game->totalWinCount, game->totalGems};
   }
-  static int WinGems() {
-    const std::string text = ShowWinDialogManager::Instance->diamondNumText->text();
-    return std::stoi(text.substr(text.find("奖励") + std::string("奖励").size()));
-  }
   static std::string HeartSprite(int k) {
     BloodController* blood = BloodController::Instance;
     const engine::Image* heart = k == 1 ? blood->blood1.get() : k == 2 ? blood->blood2.get() : blood->blood3.get();
