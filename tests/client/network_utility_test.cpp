@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -16,6 +12,7 @@
 #include "service/messages/messages.h"
 #include "service/net/cache_file.h"
 #include "tests/client/client_test_support.h"
+#include "tests/support/closed_port.h"
 
 namespace {
 
@@ -162,20 +159,8 @@ TEST_F(NetworkUtilityTest, RepliesSortedByBodyCode) {
   EXPECT_EQ(keep.size(), cases.size());
 }
 
-int ClosedPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(fd);
-  return ntohs(address.sin_port);
-}
-
 TEST_F(NetworkUtilityTest, RefusedConnectionIsAConnectionErrorWithStatusZero) {
-  auto& outcome = Send("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x", "GET");
+  auto& outcome = Send("http://127.0.0.1:" + std::to_string(test_support::ClosedPort()) + "/x", "GET");
   ASSERT_TRUE(Wait(outcome));
   EXPECT_EQ(outcome.error.rfind("Error: ConnectionError, HTTP Status Code: 0, Error: ", 0), 0u) << outcome.error;
 }

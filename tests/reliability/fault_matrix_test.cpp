@@ -2,11 +2,7 @@
 // fault: the call ends in its own toast or route, the loading overlay is gone, nothing
 // hangs, and the same call succeeds once the fault is cleared. The start-up and the
 // textbook catalogue screens offer their retry under the same faults.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -52,6 +48,7 @@
 #include "shell/startup/splash_scene.h"
 #include "tests/client/client_test_support.h"
 #include "tests/support/content_service_process.h"
+#include "tests/support/closed_port.h"
 #include "tests/support/sign_in.h"
 
 namespace {
@@ -75,20 +72,6 @@ constexpr double kHangSeconds = 2;
 
 struct Host : engine::Component {};
 void BuildEmptyScene() { engine::GameObject::CreateUI("Canvas"); }
-
-// A loopback port the system handed out and that was closed again: connecting is
-// refused at once.
-std::string ClosedPortUrl() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(fd);
-  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-}
 
 // ---- the faults ----
 
@@ -415,7 +398,7 @@ class FaultMatrixTest : public ::testing::TestWithParam<Fault> {
       stalledUntil = Clock::now() + std::chrono::milliseconds(kStallMs + 200);
     }
     if (fault.rule.empty()) {
-      Config::UrlConfig::BaseUrl = ClosedPortUrl();
+      Config::UrlConfig::BaseUrl = test_support::ClosedPortUrl();
       return;
     }
     ASSERT_TRUE(service.Fault(R"({"path":")" + path + R"(","count":)" + std::to_string(count) +

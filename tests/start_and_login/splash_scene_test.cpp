@@ -1,11 +1,7 @@
 // The start-up screen against the content service: the bar's two phases, routing by
 // sign-in and textbook, the retry dialog after a network failure, the consent dialog
 // on the channels that need it and the forced update.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -37,6 +33,7 @@
 #include "tests/client/client_test_support.h"
 #include "tests/client/screenshot_folder.h"
 #include "tests/start_and_login/front_test_support.h"
+#include "tests/support/closed_port.h"
 #include "tests/support/sign_in.h"
 
 namespace {
@@ -53,20 +50,6 @@ using ToolsPrefs::PrefsUtils;
 void BuildEmptyScene() { engine::GameObject::CreateUI("Canvas"); }
 
 struct Host : engine::Component {};
-
-// A loopback address where nothing listens: a port the system handed out and that
-// was closed again, so connecting is refused at once.
-std::string DeadUrl() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(fd);
-  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-}
 
 class SplashSceneTestBase : public ::testing::Test {
  protected:
@@ -213,7 +196,7 @@ TEST_F(SplashSceneTest, SignedInUserGoesToTheTextbookChoiceThenToTheLevelMap) {
 }
 
 TEST_F(SplashSceneTest, NetworkFailureFreezesTheBarAndRetryStartsOverFromZero) {
-  Config::UrlConfig::BaseUrl = DeadUrl();
+  Config::UrlConfig::BaseUrl = test_support::ClosedPortUrl();
   OpenSplash();
   ASSERT_TRUE(driver.RunUntil([] { return ShowDialogManager::Instance && ShowDialogManager::Instance->IsShowing(); }, 10));
   EXPECT_EQ(ShowDialogManager::Instance->showText->text(), "网络加载失败,请重试！");
@@ -235,7 +218,7 @@ TEST_F(SplashSceneTest, NetworkFailureFreezesTheBarAndRetryStartsOverFromZero) {
   ASSERT_TRUE(UntilScene("LoginScene"));
 
   // Quitting from the dialog quits the app.
-  Config::UrlConfig::BaseUrl = DeadUrl();
+  Config::UrlConfig::BaseUrl = test_support::ClosedPortUrl();
   OpenSplash();
   ASSERT_TRUE(driver.RunUntil([] { return ShowDialogManager::Instance->IsShowing(); }, 10));
   ASSERT_TRUE(driver.Tap(driver.Find("quitButton")));

@@ -3,9 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -16,6 +13,7 @@
 #include "engine/core/main_loop.h"
 #include "tests/engine/net/loopback_server.h"
 #include "tests/engine/storage/test_support.h"
+#include "tests/support/closed_port.h"
 #include "tests/support/silent_wav.h"
 
 namespace engine {
@@ -52,18 +50,6 @@ WebRequestPtr SendAndWait(WebRequestPtr request, Pump& pump) {
   request->Send([&](WebRequest&) { called = true; });
   EXPECT_TRUE(pump.Until([&] { return called; })) << request->url();
   return request;
-}
-
-int FreeClosedPort() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);  // nothing listens there now
-  return ntohs(addr.sin_port);
 }
 
 class WebRequestTest : public ::testing::Test {
@@ -110,7 +96,7 @@ TEST_F(WebRequestTest, HttpErrorStatusesAreProtocolErrorsWithTheirStatus) {
 }
 
 TEST_F(WebRequestTest, ConnectionRefusedIsAConnectionErrorWithStatusZero) {
-  auto r = SendAndWait(WebRequest::Get("http://127.0.0.1:" + std::to_string(FreeClosedPort()) + "/json"), pump);
+  auto r = SendAndWait(WebRequest::Get("http://127.0.0.1:" + std::to_string(test_support::ClosedPort()) + "/json"), pump);
   EXPECT_EQ(r->result(), WebRequestResult::ConnectionError);
   EXPECT_EQ(r->responseCode(), 0);
   EXPECT_FALSE(r->error().empty());
