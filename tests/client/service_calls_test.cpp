@@ -35,35 +35,24 @@
 #include "shell/overlay/overlay_builders.h"
 #include "shell/overlay/toast_manager.h"
 #include "shell/scene/scene_data.h"
+#include "tests/client/call_counts.h"
 #include "tests/client/client_test_support.h"
 
 namespace {
 
 using namespace ScenesScripts::PublicServer;
+using client_test::Count;
+using client_test::CountError;
+using client_test::CountExpired;
+using client_test::Seen;
 using ScenesScripts::Public::LoadingManager;
 using ScenesScripts::Public::ToastManager;
 using ToolsProject::SceneData;
 
 struct Host : engine::Component {};
 
-// What a wrapper handed back to its caller.
-struct Seen {
-  int success = 0, error = 0, expired = 0;
-};
-
 // Starts one wrapper with counting callbacks.
 using Start = std::function<void(engine::Component*, Seen&)>;
-
-template <class Reply>
-std::function<void(std::shared_ptr<Reply>)> Count(Seen& seen) {
-  return [&seen](std::shared_ptr<Reply>) { ++seen.success; };
-}
-std::function<void()> CountError(Seen& seen) {
-  return [&seen] { ++seen.error; };
-}
-std::function<void()> CountExpired(Seen& seen) {
-  return [&seen] { ++seen.expired; };
-}
 
 struct Wrapper {
   const char* name;

@@ -46,6 +46,7 @@
 #include "shell/scene/scene_data.h"
 #include "shell/startup/persistent_objects.h"
 #include "shell/startup/splash_scene.h"
+#include "tests/client/call_counts.h"
 #include "tests/client/client_test_support.h"
 #include "tests/support/content_service_process.h"
 #include "tests/support/closed_port.h"
@@ -54,6 +55,10 @@
 namespace {
 
 using namespace ScenesScripts::PublicServer;
+using client_test::Count;
+using client_test::CountError;
+using client_test::CountExpired;
+using client_test::Seen;
 using ScenesScripts::Public::LoadingManager;
 using ScenesScripts::Public::ShowDialogManager;
 using ScenesScripts::Public::ToastManager;
@@ -103,12 +108,6 @@ void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
 // ---- the calls ----
 
-// What a wrapper handed back to its caller.
-struct Seen {
-  int success = 0, error = 0, expired = 0;
-  int Total() const { return success + error + expired; }
-};
-
 // Every sign-in token handed out in this test, to look for copies of it.
 std::vector<std::string>& Tokens() {
   static std::vector<std::string> tokens;
@@ -121,17 +120,6 @@ struct Ids {
 };
 
 using Start = std::function<void(engine::Component*, const Ids&, Seen&)>;
-
-template <class Reply>
-std::function<void(std::shared_ptr<Reply>)> Count(Seen& seen) {
-  return [&seen](std::shared_ptr<Reply>) { ++seen.success; };
-}
-std::function<void()> CountError(Seen& seen) {
-  return [&seen] { ++seen.error; };
-}
-std::function<void()> CountExpired(Seen& seen) {
-  return [&seen] { ++seen.expired; };
-}
 
 // How an expired sign-in ends for one call.
 struct Expiry {
