@@ -4,7 +4,6 @@
 // WORDTRAIL_UPDATE_SCREENSHOTS=1).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <initializer_list>
 
 #include "quiz/choice_answer/choice_answer_game_manager.h"
@@ -36,11 +35,7 @@ class QuizScreenshotsTest : public test_support::LevelServiceTest {
   // One picture, saved under each of the names the documentation shows it by.
   void Shot(std::initializer_list<std::string> names) {
     driver.Advance(1);  // pictures and the toast settle
-    for (const std::string& name : names) {
-      const auto path = client_test::ScreenshotFolder() / (name + ".png");
-      ASSERT_TRUE(driver.SaveScreenshot(path.string())) << path;
-      EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
-    }
+    for (const std::string& name : names) ASSERT_NO_FATAL_FAILURE(client_test::SaveShot(driver, name + ".png"));
   }
   void Shot(const std::string& name) { Shot({name}); }
   void Tap(const std::string& name, int k = 1) {

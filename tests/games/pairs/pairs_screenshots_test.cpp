@@ -4,8 +4,6 @@
 // the fail dialog over a lost game.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/core/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -29,11 +27,7 @@ class PairsScreenshotsTest : public test_support::LevelServiceTest {
     Save("pairs_" + name + "_" + std::to_string(engine::Screen::width) + "x" + std::to_string(engine::Screen::height) +
          ".png");
   }
-  void Save(const std::string& file) {
-    const auto path = client_test::ScreenshotFolder() / file;
-    ASSERT_TRUE(driver.SaveScreenshot(path.string())) << path;
-    EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
-  }
+  void Save(const std::string& file) { client_test::SaveShot(driver, file); }
 };
 
 TEST_F(PairsScreenshotsTest, BoardOnFourScreenShapes) {

@@ -1,7 +1,5 @@
 // Screenshots of the sentence ball game at four screen shapes: balls falling, a card
 // half filled, a wrong answer, the loss and the win. They go to the build tree.
-#include <filesystem>
-
 #include "tests/client/screenshot_folder.h"
 #include "tests/games/sentence_ball/sentence_ball_fixture.h"
 
@@ -16,11 +14,8 @@ class SentenceBallShotsTest : public SentenceBallTest, public ::testing::WithPar
  protected:
   SentenceBallShotsTest() : SentenceBallTest({.width = GetParam().width, .height = GetParam().height, .fixedDt = 1.f / 30}) {}
   void Shot(const std::string& name) {
-    const auto path = client_test::ScreenshotFolder() /
-                      ("sentence_ball_" + name + "_" + std::to_string(GetParam().width) + "x" +
-                       std::to_string(GetParam().height) + ".png");
-    ASSERT_TRUE(driver.SaveScreenshot(path.string())) << path;
-    EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
+    client_test::SaveShot(driver, "sentence_ball_" + name + "_" + std::to_string(GetParam().width) + "x" +
+                                      std::to_string(GetParam().height) + ".png");
   }
 };
 

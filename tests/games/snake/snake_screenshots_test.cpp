@@ -3,8 +3,6 @@
 // build tree; the head must stay in view and clear of the top bar and the status chip.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "shell/dialogs/show_fail_dialog_manager.h"
@@ -32,11 +30,8 @@ class SnakeScreenshotsTest : public SnakeServiceTest, public ::testing::WithPara
     engine::Screen::height = 585;
   }
   void Shot(const std::string& name) {
-    const auto path = client_test::ScreenshotFolder() /
-                      ("snake_" + name + "_" + std::to_string(GetParam().width) + "x" +
-                       std::to_string(GetParam().height) + ".png");
-    ASSERT_TRUE(driver.SaveScreenshot(path.string())) << path;
-    EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
+    client_test::SaveShot(driver, "snake_" + name + "_" + std::to_string(GetParam().width) + "x" +
+                                      std::to_string(GetParam().height) + ".png");
   }
   // The head on screen, below the top bar (190 of 1170 reference units) and away from
   // the status chip under it.
