@@ -43,10 +43,6 @@ using ToolsPrefs::PrefsUtils;
 using ToolsProject::GameCodeEnum;
 using ToolsProject::SceneData;
 
-struct Counters {
-  int gainGems, plays, wins, gems, learned;
-};
-
 class ChoiceAnswerSceneTest : public test_support::LevelServiceTest {
  protected:
   void SetUp() override {
@@ -65,11 +61,6 @@ class ChoiceAnswerSceneTest : public test_support::LevelServiceTest {
   static ChoiceAnswerGameManager* Manager() { return ChoiceAnswerGameManager::Instance; }
   static ChoiceAnswerItemScript* Option(int i) { return Panel()->choiceAnswerItemScriptList[i]; }
   static std::string Progress() { return GameQuestionAnswerProgressSetController::Instance->sliderNumText->text(); }
-  static Counters Now() {
-    auto game = ToolsProject::GameUtils::GetGameById(SceneData::GetGamesResponseData, SceneData::GameId);
-    return {SceneData::CurrentLevelModel->gainGems, game->totalPlayCount, game->totalWinCount, game->totalGems,
-            SceneData::CurrentResponseData->wordHasLearn};
-  }
   bool TapOption(int i) {
     const bool tapped = driver.Tap(driver.Find("answerButton", i + 1));
     driver.Step();

@@ -132,6 +132,19 @@ class LevelServiceTest : public ::testing::Test {
     return nullptr;
   }
 
+  // The level's counters and the chosen game's as the app holds them (-1 for what it
+  // does not hold).
+  struct Counters {
+    int gainGems, plays, wins, gems, learned;
+  };
+  static Counters Now() {
+    using ToolsProject::SceneData;
+    auto game = ToolsProject::GameUtils::GetGameById(SceneData::GetGamesResponseData, SceneData::GameId);
+    return {SceneData::CurrentLevelModel->gainGems, game ? game->totalPlayCount : -1, game ? game->totalWinCount : -1,
+            game ? game->totalGems : -1,
+            SceneData::CurrentResponseData ? SceneData::CurrentResponseData->wordHasLearn : -1};
+  }
+
   // The gems the win dialog grants ("奖励N个智慧宝石").
   static int WinGems() {
     const std::string text = ScenesScripts::Public::ShowWinDialogManager::Instance->diamondNumText->text();

@@ -25,16 +25,8 @@ using ScenesScripts::WordFishingScene::Controllers::WordFishingMatchCardScoreMov
 using ScenesScripts::WordFishingScene::Controllers::WordFishingProgressBarAllController;
 using ToolsProject::GameCodeEnum;
 
-struct Counters {
-  int gainGems, plays;
-};
-
 class FishingSceneTest : public FishingServiceTest {
  protected:
-  static Counters Now() {
-    auto game = ToolsProject::GameUtils::GetGameById(SceneData::GetGamesResponseData, SceneData::GameId);
-    return {SceneData::CurrentLevelModel->gainGems, game ? game->totalPlayCount : -1};
-  }
   bool TapCard(int index) {
     auto* card = Hand() ? Hand()->CardAt(index) : nullptr;
     const bool tapped = card && driver.Tap(card->gameObject());

@@ -39,10 +39,6 @@ using ToolsPrefs::PrefsUtils;
 using ToolsProject::GameCodeEnum;
 using ToolsProject::SceneData;
 
-struct Counters {
-  int gainGems, plays, wins, gems;
-};
-
 class PairsSceneTest : public test_support::LevelServiceTest {
  protected:
   void SetUp() override {
@@ -55,10 +51,6 @@ class PairsSceneTest : public test_support::LevelServiceTest {
     Tools::ListUtils::random.seed(seed);
     PrefsUtils::SetPreference<bool>(PrefsKey::WordCollisionIsShowInstrumentKey, instructionsSeen);
     LoadScene("WordClisionGameScene");
-  }
-  static Counters Now() {
-    auto game = ToolsProject::GameUtils::GetGameById(SceneData::GetGamesResponseData, SceneData::GameId);
-    return {SceneData::CurrentLevelModel->gainGems, game->totalPlayCount, game->totalWinCount, game->totalGems};
   }
   static std::string HeartSprite(int k) {
     BloodController* blood = BloodController::Instance;
