@@ -4,16 +4,11 @@
 // square lap so it never leaves the field; its contacts are off so nothing pauses it.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
-#include "engine/storage/key_value_store.h"
-#include "engine/storage/secret_store.h"
 #include "engine/testing/headless_driver.h"
 #include "games/snake/snake_create_controller.h"
 #include "games/snake/snake_move_controller.h"
@@ -22,6 +17,7 @@
 #include "shell/prefs/prefs_key.h"
 #include "shell/prefs/prefs_utils.h"
 #include "shell/scene/scene_data.h"
+#include "tests/client/client_test_support.h"
 #include "words/list_utils.h"
 
 namespace {
@@ -32,25 +28,6 @@ using ScenesScripts::WordSnakeScene::Controllers::SnakeTriggerController;
 
 constexpr int kSnakeLength = 60;
 constexpr float kStep = 10.f / 300;  // the fast speed: every frame makes one step
-
-struct Stores {
-  Stores() {
-    folder = std::filesystem::temp_directory_path() / ("wordtrail_snake_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    engine::Platform::SetPersistentDataPath(folder);
-    store = engine::KeyValueStore::Open(folder / "settings.db");
-    secrets = engine::SecretStore::OpenFile(folder);
-    ToolsPrefs::PrefsUtils::UseStores(store.get(), secrets.get());
-  }
-  ~Stores() {
-    ToolsPrefs::PrefsUtils::UseStores(nullptr, nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-  std::filesystem::path folder;
-  std::unique_ptr<engine::KeyValueStore> store;
-  std::unique_ptr<engine::SecretStore> secrets;
-};
 
 // Opens the game and grows the snake to kSnakeLength parts, unfolded.
 void OpenGame(engine::testing::HeadlessDriver& driver) {
@@ -84,7 +61,7 @@ class Lap {
 };
 
 void Run(benchmark::State& state, bool draw) {
-  Stores stores;
+  client_test::DataFolder data;
   engine::testing::DriverOptions options;
   options.width = static_cast<int>(state.range(0));
   options.height = static_cast<int>(state.range(1));

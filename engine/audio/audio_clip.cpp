@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/audio/audio_output.h"
+#include "engine/audio/decode_on_device.h"
 #include "engine/audio/mixer_library.h"
 #include "engine/core/log.h"
 
@@ -42,14 +42,8 @@ AudioClipPtr AudioClip::FromMemory(std::span<const std::byte> bytes, std::string
 }
 
 Mix_Chunk* AudioClip::chunk() const {
-  if (chunk_ || decodeFailed_ || AudioOutput::GetMode() != AudioOutput::Mode::Device) return chunk_;
-  SDL_RWops* rw = SDL_RWFromConstMem(encoded_.data(), static_cast<int>(encoded_.size()));
-  chunk_ = rw ? audio_detail::mixer().LoadWAV_RW(rw, 1) : nullptr;
-  if (!chunk_) {
-    decodeFailed_ = true;
-    Log::Warning("Audio: cannot decode " + name + ": " + Mix_GetError());
-  }
-  std::vector<std::byte>().swap(encoded_);  // the samples are all that is needed now
+  if (audio_detail::DecodeOnDevice(chunk_, decodeFailed_, encoded_, name, &audio_detail::Mixer::LoadWAV_RW))
+    std::vector<std::byte>().swap(encoded_);  // the samples are all that is needed now
   return chunk_;
 }
 

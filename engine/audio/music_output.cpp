@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/audio/audio_output.h"
+#include "engine/audio/decode_on_device.h"
 #include "engine/audio/mixer_library.h"
 #include "engine/core/log.h"
 
@@ -57,13 +58,7 @@ MusicTrackPtr MusicTrack::FromMemory(std::span<const std::byte> bytes, std::stri
 }
 
 _Mix_Music* MusicTrack::music() const {
-  if (music_ || decodeFailed_ || AudioOutput::GetMode() != AudioOutput::Mode::Device) return music_;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-  music_ = rw ? audio_detail::mixer().LoadMUS_RW(rw, 1) : nullptr;
-  if (!music_) {
-    decodeFailed_ = true;
-    Log::Warning("Audio: cannot decode " + name + ": " + Mix_GetError());
-  }
+  audio_detail::DecodeOnDevice(music_, decodeFailed_, bytes_, name, &audio_detail::Mixer::LoadMUS_RW);
   return music_;
 }
 

@@ -33,4 +33,23 @@ class SharedLibrary {
   std::string error_;
 };
 
+// A library with its table of bound calls `Api`, which `bind_all(library, api)` fills.
+// A missing symbol marks the library not loaded, so `api()` needs no flag of its own.
+template <typename Api>
+class BoundLibrary {
+ public:
+  template <typename BindAll>
+  BoundLibrary(const char* soname, BindAll bind_all) : library_(soname) {
+    bind_all(library_, api_);
+  }
+
+  // The bound calls, or null when the library or one of its symbols is missing.
+  const Api* api() const { return library_.loaded() ? &api_ : nullptr; }
+  const std::string& error() const { return library_.error(); }
+
+ private:
+  SharedLibrary library_;
+  Api api_{};
+};
+
 }  // namespace engine

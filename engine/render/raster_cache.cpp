@@ -148,22 +148,25 @@ void Store(const std::filesystem::path& file, std::uint64_t markupHash, const SD
   }
 }
 
+std::filesystem::path FileForHash(std::uint64_t markupHash, int width, int height) {
+  char name[64];
+  std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(markupHash), width, height);
+  return FolderRef() / name;
+}
+
 }  // namespace
 
 void SetFolder(std::filesystem::path folder) { FolderRef() = std::move(folder); }
 const std::filesystem::path& Folder() { return FolderRef(); }
 
 std::filesystem::path FileFor(std::string_view markup, int width, int height) {
-  char name[64];
-  std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(HashBytes(markup)), width,
-                height);
-  return FolderRef() / name;
+  return FileForHash(HashBytes(markup), width, height);
 }
 
 SDL_Surface* Rasterise(const ImageSource& source, int width, int height) {
   if (!Cached(source, width, height)) return source.Rasterise(width, height);
   const std::uint64_t markupHash = HashBytes(source.svgMarkup());
-  const std::filesystem::path file = FileFor(source.svgMarkup(), width, height);
+  const std::filesystem::path file = FileForHash(markupHash, width, height);
   if (SDL_Surface* cached = Load(file, markupHash, width, height)) return cached;
   SDL_Surface* raster = source.Rasterise(width, height);
   if (raster && raster->w == width && raster->h == height) Store(file, markupHash, raster);

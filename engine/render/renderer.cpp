@@ -170,7 +170,7 @@ SDL_Rect Around(float x0, float y0, float x1, float y1) {
 bool Renderer::Impl::Op::operator==(const Op& o) const {
   return kind == o.kind && opaque == o.opaque && clipped == o.clipped && texture == o.texture &&
          SameRect(src, o.src) && SameFRect(dst, o.dst) && angle == o.angle && centre.x == o.centre.x &&
-         centre.y == o.centre.y && mod.r == o.mod.r && mod.g == o.mod.g && mod.b == o.mod.b && mod.a == o.mod.a &&
+         centre.y == o.centre.y && mod == o.mod &&
          (!clipped || SameRect(clip, o.clip)) && vertexCount == o.vertexCount && indexCount == o.indexCount;
 }
 
@@ -486,8 +486,7 @@ void Renderer::EndFrame() {
   now.epoch = m.epoch + m.atlas.epoch() * 0x100000000ull;
   const Impl::Frame& before = m.previous;
   const bool whole = !m.retained || !m.haveImage || now.width != before.width || now.height != before.height ||
-                     now.epoch != before.epoch || !(now.clear.r == before.clear.r && now.clear.g == before.clear.g &&
-                                                    now.clear.b == before.clear.b && now.clear.a == before.clear.a);
+                     now.epoch != before.epoch || now.clear != before.clear;
   const SDL_Rect area = whole ? SDL_Rect{0, 0, now.width, now.height} : m.Damage(now.width, now.height);
   if (!Empty(area)) m.Replay(renderer_, area, whole);
   stats_.redrawnPixels = Empty(area) ? 0 : area.w * area.h;
@@ -695,31 +694,32 @@ void Renderer::DrawImage(const Sprite& sprite, const ImageDraw& d) {
     r.h = static_cast<float>(rasterH);
   }
 
-  if (d.clipToEllipse && d.mode == DrawMode::Simple) {
+  // A round clip or a radial fill: `makeFan(textureW, textureH)` fills the vertices of
+  // one triangle draw.
+  auto drawFan = [&](auto makeFan) {
     int tw = 0, th = 0;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    EllipseFan(r, d.angle, d.rect.x + d.rect.w * d.pivotX, d.rect.y + d.rect.h * d.pivotY, texture,
-               texture ? &whole : nullptr, tw, th, vertexColor, impl_->vertices);
+    makeFan(tw, th);
     Impl::Op op;
     op.kind = Impl::Op::Kind::Geometry;
     op.texture = texture;
     op.mod = impl_->mod;
     impl_->Emit(op, impl_->vertices.data(), static_cast<int>(impl_->vertices.size()));
     ++stats_.draws;
+  };
+  if (d.clipToEllipse && d.mode == DrawMode::Simple) {
+    drawFan([&](int tw, int th) {
+      EllipseFan(r, d.angle, d.rect.x + d.rect.w * d.pivotX, d.rect.y + d.rect.h * d.pivotY, texture,
+                 texture ? &whole : nullptr, tw, th, vertexColor, impl_->vertices);
+    });
     return;
   }
 
   if (filled && d.fillMethod == FillMethod::Radial360 && d.fillAmount < 1) {
-    int tw = 0, th = 0;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    RadialFan(r, d.fillAmount, d.fillClockwise, texture, texture ? &whole : nullptr, tw, th, vertexColor,
-              impl_->vertices);
-    Impl::Op op;
-    op.kind = Impl::Op::Kind::Geometry;
-    op.texture = texture;
-    op.mod = impl_->mod;
-    impl_->Emit(op, impl_->vertices.data(), static_cast<int>(impl_->vertices.size()));
-    ++stats_.draws;
+    drawFan([&](int tw, int th) {
+      RadialFan(r, d.fillAmount, d.fillClockwise, texture, texture ? &whole : nullptr, tw, th, vertexColor,
+                impl_->vertices);
+    });
     return;
   }
 

@@ -14,38 +14,34 @@ namespace {
 // libcrypto is opened with the first hash (the first cached download), not at start:
 // loading and relocating it was 3.4 MiB of the splash's first frame.
 struct Crypto {
-  engine::SharedLibrary library{"libcrypto.so.3"};
-  decltype(&::EVP_MD_CTX_new) ctx_new = nullptr;
-  decltype(&::EVP_MD_CTX_free) ctx_free = nullptr;
-  decltype(&::EVP_sha256) sha256 = nullptr;
-  decltype(&::EVP_DigestInit_ex) init = nullptr;
-  decltype(&::EVP_DigestUpdate) update = nullptr;
-  decltype(&::EVP_DigestFinal_ex) final = nullptr;
-  bool ok = false;
-
-  Crypto() {
-    engine::SharedLibrary& l = library;
-    ok = l.Bind(ctx_new, "EVP_MD_CTX_new") && l.Bind(ctx_free, "EVP_MD_CTX_free") && l.Bind(sha256, "EVP_sha256") &&
-         l.Bind(init, "EVP_DigestInit_ex") && l.Bind(update, "EVP_DigestUpdate") && l.Bind(final, "EVP_DigestFinal_ex");
-  }
+  decltype(&::EVP_MD_CTX_new) ctx_new;
+  decltype(&::EVP_MD_CTX_free) ctx_free;
+  decltype(&::EVP_sha256) sha256;
+  decltype(&::EVP_DigestInit_ex) init;
+  decltype(&::EVP_DigestUpdate) update;
+  decltype(&::EVP_DigestFinal_ex) final;
 };
 
-const Crypto& Library() {
-  static const Crypto crypto;
+const engine::BoundLibrary<Crypto>& Library() {
+  static const engine::BoundLibrary<Crypto> crypto("libcrypto.so.3", [](engine::SharedLibrary& l, Crypto& c) {
+    return l.Bind(c.ctx_new, "EVP_MD_CTX_new") && l.Bind(c.ctx_free, "EVP_MD_CTX_free") &&
+           l.Bind(c.sha256, "EVP_sha256") && l.Bind(c.init, "EVP_DigestInit_ex") &&
+           l.Bind(c.update, "EVP_DigestUpdate") && l.Bind(c.final, "EVP_DigestFinal_ex");
+  });
   return crypto;
 }
 
 }  // namespace
 
 std::string SHA256Utils::ComputeSHA256Hash(std::string_view text) {
-  const Crypto& c = Library();
+  const Crypto* c = Library().api();
   // A cache name must never be guessed: without libcrypto there is none.
-  if (!c.ok) throw std::runtime_error("SHA-256 is unavailable: " + c.library.error());
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(c.ctx_new(), c.ctx_free);
+  if (!c) throw std::runtime_error("SHA-256 is unavailable: " + Library().error());
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(c->ctx_new(), c->ctx_free);
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int length = 0;
-  if (!context || c.init(context.get(), c.sha256(), nullptr) != 1 ||
-      c.update(context.get(), text.data(), text.size()) != 1 || c.final(context.get(), digest.data(), &length) != 1) {
+  if (!context || c->init(context.get(), c->sha256(), nullptr) != 1 ||
+      c->update(context.get(), text.data(), text.size()) != 1 || c->final(context.get(), digest.data(), &length) != 1) {
     // Only an out-of-memory libcrypto gets here.
     throw std::runtime_error("SHA-256 is unavailable");
   }
