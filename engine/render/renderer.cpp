@@ -1,7 +1,6 @@
 #include "engine/render/renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/glyph_atlas.h"
+#include "engine/render/png_encoder.h"
 #include "engine/render/sprite_atlas.h"
 
 namespace engine {
@@ -930,13 +930,15 @@ bool Renderer::SaveScreenshot(const std::string& path) {
   if (!renderer_) return false;
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
+  std::string error;
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  if (!ok) error = SDL_GetError();
   if (ok) {
     // Opaque output: a PNG viewer should not show the checkerboard through the clear colour.
     SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
-    ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    ok = SavePngFile(shot, path, &error);
   }
-  if (!ok) Log::Error("cannot write screenshot " + path + ": " + SDL_GetError());
+  if (!ok) Log::Error("cannot write screenshot " + path + ": " + error);
   SDL_FreeSurface(shot);
   return ok;
 }
