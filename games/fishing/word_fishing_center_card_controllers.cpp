@@ -12,6 +12,7 @@
 #include "games/fishing/word_fishing_center_slots.h"
 #include "games/fishing/word_fishing_play_card_item_script.h"
 #include "shell/log/log_manager.h"
+#include "shell/motion/after_all.h"
 #include "shell/motion/ui_animation_utils.h"
 #include "shell/pool/object_pool_manager.h"
 #include "shell/pool/object_pool_tag.h"
@@ -99,14 +100,11 @@ void WordFishingCenterCardLeftShiftController::LeftShiftedCard(std::function<voi
     if (completeCallback) completeCallback();
     return;
   }
-  auto remaining = std::make_shared<int>(static_cast<int>(collected.size()));
-  auto done = std::make_shared<std::function<void()>>(std::move(completeCallback));
+  const std::function<void()> arrived =
+      Tools::AfterAll(static_cast<int>(collected.size()), std::move(completeCallback));
   for (int k : collected) {
     WordFishingPlayCardItemScript* card = Slots::CardIn(Slots::Slot(row, k));
     engine::RectTransform* target = k - 1 < static_cast<int>(copyCenterCardList.size()) ? copyCenterCardList[k - 1].get() : nullptr;
-    auto arrived = [remaining, done] {
-      if (--*remaining == 0 && *done) (*done)();
-    };
     if (!card || !target) {
       arrived();
       continue;

@@ -10,6 +10,7 @@
 #include "games/fishing/word_fishing_play_card_item_script.h"
 #include "games/fishing/word_fishing_player_hand_controller.h"
 #include "games/fishing/word_fishing_seat_controllers.h"
+#include "shell/motion/after_all.h"
 #include "shell/motion/ui_animation_utils.h"
 #include "shell/pool/object_pool_manager.h"
 #include "shell/pool/object_pool_tag.h"
@@ -17,19 +18,11 @@
 namespace ScenesScripts::WordFishingScene::Controllers {
 
 using ItemScripts::WordFishing::WordFishingPlayCardItemScript;
+using Tools::AfterAll;
 using Tools::UIAnimationUtils;
 namespace Slots = CenterSlots;
 
 namespace {
-
-// Runs `done` once after `count` calls of the returned action.
-std::function<void()> AfterAll(int count, std::function<void()> done) {
-  auto remaining = std::make_shared<int>(count);
-  auto action = std::make_shared<std::function<void()>>(std::move(done));
-  return [remaining, action] {
-    if (--*remaining == 0 && *action) (*action)();
-  };
-}
 
 WordFishingPlayCardItemScript* PooledCard() {
   Tools::ObjectPoolManager* pool = Tools::ObjectPoolManager::Instance;

@@ -4,7 +4,6 @@
 #include "games/snake/snake_blood_controller.h"
 #include "games/snake/snake_create_controller.h"
 #include "games/snake/snake_explode_controller.h"
-#include "games/snake/snake_gems.h"
 #include "games/snake/snake_move_controller.h"
 #include "games/snake/snake_trigger_controller.h"
 #include "games/snake/title_controller.h"
@@ -14,6 +13,7 @@
 #include "shell/analytics/analytics_utils.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_frame/game_flow_utils.h"
+#include "shell/game_frame/hearts_gems.h"
 #include "shell/motion/delay_utils.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/scene/scene_data.h"
@@ -154,7 +154,7 @@ void WordSnakeGameManager::RebuildSnake(const Public::PublicWordDataPtr& wrongFo
 }
 
 void WordSnakeGameManager::Win() {
-  const Data::SnakeGems result = Data::SnakeGems::ForHearts(round_.bloodNum, Tools::ListUtils::random);
+  const Public::HeartsGems result = Public::HeartsGems::ForHeartsLeft(round_.bloodNum, Tools::ListUtils::random);
   const int gems = result.gems;
   GameFlowUtils::ReportGems(this, PageNameEnum::WordSnakeScene, gems, result.status == 1, true,
                             [gems] { GameFlowUtils::ShowWinDialog(gems); });

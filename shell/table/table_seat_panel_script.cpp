@@ -33,6 +33,4 @@ void TableSeatPanelScript::SetNormalPlayer() {
   if (avatarBgImage) avatarBgImage->SetSprite(avatarNormalSprite);
 }
 
-engine::RectTransform* TableSeatPanelScript::GetCardParent() const { return playerHandCardParentRectTransform.get(); }
-
 }  // namespace ScenesScripts::Public

@@ -37,7 +37,6 @@ class TableSeatPanelScript : public engine::Component {
   void SetCount(int count);
   void SetCurrentPlayer();
   void SetNormalPlayer();
-  engine::RectTransform* GetCardParent() const;
 };
 
 }  // namespace ScenesScripts::Public

@@ -9,6 +9,7 @@
 #include "games/card/rules/card_game_settings.h"
 #include "games/card/rules/card_table_data.h"
 #include "games/card/rules/card_table_host.h"
+#include "shell/table/turn_gate.h"
 
 namespace ScenesScripts::WordQuimbleScene::Rules {
 
@@ -22,15 +23,10 @@ struct CardPlayContext {
 
   // The user's pending action: a tap, the countdown running out and automatic play
   // all race for it, and only the first one taken acts.
-  int OpenUserTurn() { userTurnOpen = true; return ++userTurnId; }
-  bool TakeUserTurn(int id) {
-    if (!userTurnOpen || id != userTurnId) return false;
-    userTurnOpen = false;
-    return true;
-  }
-  bool IsUserTurnOpen() const { return userTurnOpen; }
-  int userTurnId = 0;
-  bool userTurnOpen = false;
+  int OpenUserTurn() { return userTurn.Open(); }
+  bool TakeUserTurn(int id) { return userTurn.TryClaim(id); }
+  bool IsUserTurnOpen() const { return userTurn.isOpen(); }
+  ScenesScripts::Public::TurnGate userTurn{};
 };
 
 class BaseCardPlay {

@@ -48,7 +48,6 @@ struct CardTableData {
   PlayerHandData& GetCurrentPlayerHandData() { return *playerHandDataList[currentPlayerIndex]; }
   PlayerHandData& GetHumanPlayerHandData() { return *playerHandDataList[0]; }
   PlayerHandData& GetPlayerHandDataByPlayerIndex(int i) { return *playerHandDataList[i]; }
-  bool IsHumanSelfPlayer() const { return currentPlayerIndex == 0; }
   void SetNextPlayer();
   int NextPlayerIndex() const;
   void ReverseClockWise() { isClockwise = !isClockwise; }

@@ -42,7 +42,6 @@ class AnswerQuestionSpellController : public engine::Component {
   void SetWordData(const ScenesScripts::Public::WordDataPtr& wordData);
   // Judges the row as it stands and shows the verdict; true when it is right.
   bool CheckAndShowNewUI();
-  bool IsJudged() const { return judged_; }
   void SetRightHeadIconList(const std::vector<std::string>& avatars);
   void SetErrorHeadIconList(const std::vector<std::string>& avatars);
   void HideDialog();

@@ -178,6 +178,4 @@ void HumanPlayerHandCardController::HidePlayCardCancelButton() {
   if (cancelButton) cancelButton->gameObject()->SetActive(false);
 }
 
-void HumanPlayerHandCardController::ReturnAllCards() { SortChildrenDataList({}); }
-
 }  // namespace ScenesScripts::WordQuimbleScene::Controllers

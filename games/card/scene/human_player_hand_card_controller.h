@@ -49,7 +49,6 @@ class HumanPlayerHandCardController : public engine::Component {
   void HideDrawCardButton();
   void ShowPlayCardCancelButton(std::function<void()> playAction, std::function<void()> cancelAction);
   void HidePlayCardCancelButton();
-  void ReturnAllCards();
 
   void Awake() override;
   // A hand area that changed width (a resized window) re-spreads the cards.

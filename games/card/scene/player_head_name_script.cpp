@@ -8,6 +8,4 @@ void PlayerHeadNameScript::SetHeadStop(bool shown) {
   if (headStopImage) headStopImage->SetActive(shown);
 }
 
-bool PlayerHeadNameScript::IsHeadStopShown() const { return headStopImage && headStopImage->activeInHierarchy(); }
-
 }  // namespace ItemScripts::WordQuimble

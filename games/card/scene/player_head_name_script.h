@@ -15,7 +15,6 @@ class PlayerHeadNameScript : public ScenesScripts::Public::TableSeatPanelScript 
   engine::Ref<engine::GameObject> headStopImage;
 
   void SetHeadStop(bool shown);
-  bool IsHeadStopShown() const;
 
   void Awake() override { SetHeadStop(false); }
 };

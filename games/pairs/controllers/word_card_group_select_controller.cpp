@@ -9,6 +9,7 @@
 #include "games/pairs/controllers/word_card_group_array_controller.h"
 #include "games/pairs/controllers/word_card_group_data_controller.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/motion/after_all.h"
 #include "shell/motion/delay_utils.h"
 #include "shell/overlay/toast_manager.h"
 
@@ -88,10 +89,8 @@ void WordCardGroupSelectController::MoveOpration(int row1, int col1, int row2, i
   });
 
   // Both glides start together; the pair leaves the board when the later one lands.
-  auto pending = std::make_shared<int>(2);
-  auto landed = [this, pending, row1, col1, row2, col2] {
-    if (--*pending == 0) ClearOpration(row1, col1, row2, col2);
-  };
+  const std::function<void()> landed =
+      Tools::AfterAll(2, [this, row1, col1, row2, col2] { ClearOpration(row1, col1, row2, col2); });
   MoveController* mover = MoveController::Instance;
   if (!mover) {
     ClearOpration(row1, col1, row2, col2);

@@ -114,7 +114,12 @@ void WordCardScript::RefreshInteractable() {
   if (selectToggle) selectToggle->SetInteractable(isCanClick && !isBack);
 }
 
-void WordCardScript::Update() { FitText(); }
+// The text only changes through SetAllUI, which fits it at once; a frame only has to
+// watch the size, without building the card's text again.
+void WordCardScript::Update() {
+  engine::RectTransform* box = wordText ? wordText->gameObject()->rectTransform() : nullptr;
+  if (box && box->rect().size() != fittedSize_) FitText();
+}
 
 // Cards change size with the screen's shape, so the text size follows the card: the
 // largest size at which the text fits, an English word always on one line, a meaning

@@ -3,12 +3,13 @@
 #include "games/pairs/controllers/blood_controller.h"
 #include "games/pairs/controllers/word_card_group_array_controller.h"
 #include "games/pairs/controllers/word_card_group_select_controller.h"
-#include "games/pairs/data/clision_reward.h"
 #include "games/pairs/manager/main_game_data_collision_manager.h"
 #include "shell/analytics/analytics_utils.h"
 #include "shell/game_frame/game_flow_utils.h"
+#include "shell/game_frame/hearts_gems.h"
 #include "shell/prefs/prefs_key.h"
 #include "shell/scene/scene_data.h"
+#include "words/list_utils.h"
 
 namespace ScenesScripts::WordClisionGameScene::Manager {
 
@@ -50,7 +51,7 @@ void MainGameCollisionManager::LoadDataAndStartGame() {
 
 void MainGameCollisionManager::Succeed() {
   const int hearts = BloodController::Instance ? BloodController::Instance->GetBloodNum() : 0;
-  const Data::ClisionReward reward = Data::ClisionRewardUtils::ForClearedBoard(hearts);
+  const Public::HeartsGems reward = Public::HeartsGems::ForHeartsLeft(hearts, Tools::ListUtils::random);
   const int gems = reward.gems;
   GameFlowUtils::ReportGems(this, PageNameEnum::WordClisionGameScene, gems, reward.status == 1, true,
                             [gems] { GameFlowUtils::ShowWinDialog(gems); });

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "games/pairs/data/clision_board.h"
-#include "games/pairs/data/clision_reward.h"
 #include "games/pairs/data/collision_deck.h"
+#include "shell/game_frame/hearts_gems.h"
 #include "words/list_utils.h"
 
 namespace {
@@ -262,7 +262,8 @@ TEST(PairsReward, HeartsLeftGiveGemsAndStatus) {
   for (const Case& c : cases) {
     std::set<int> seen;
     for (int draw = 0; draw < 400; ++draw) {
-      const ClisionReward reward = ClisionRewardUtils::ForClearedBoard(c.hearts);
+      const ScenesScripts::Public::HeartsGems reward =
+          ScenesScripts::Public::HeartsGems::ForHeartsLeft(c.hearts, Tools::ListUtils::random);
       EXPECT_EQ(reward.status, c.status) << c.hearts;
       seen.insert(reward.gems);
     }

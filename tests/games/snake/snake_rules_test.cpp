@@ -7,9 +7,9 @@
 
 #include "games/snake/snake_body.h"
 #include "games/snake/snake_config.h"
-#include "games/snake/snake_gems.h"
 #include "games/snake/snake_steering.h"
 #include "games/snake/word_snake_round.h"
+#include "shell/game_frame/hearts_gems.h"
 
 namespace ScenesScripts::WordSnakeScene::Data {
 namespace {
@@ -159,7 +159,7 @@ TEST(SnakeGemsTest, ByHeartsLeft) {
   for (const Case& c : cases) {
     std::set<int> seen;
     for (int i = 0; i < 400; ++i) {
-      const SnakeGems g = SnakeGems::ForHearts(c.hearts, random);
+      const ScenesScripts::Public::HeartsGems g = ScenesScripts::Public::HeartsGems::ForHeartsLeft(c.hearts, random);
       ASSERT_GE(g.gems, c.lo) << c.hearts;
       ASSERT_LE(g.gems, c.hi) << c.hearts;
       EXPECT_EQ(g.status, c.status) << c.hearts;
