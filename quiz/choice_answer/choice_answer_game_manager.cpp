@@ -1,7 +1,6 @@
 #include "quiz/choice_answer/choice_answer_game_manager.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "engine/ui/button.h"
@@ -22,6 +21,7 @@ using ScenesScripts::Public::GameFlowUtils;
 using ScenesScripts::Public::PublicWordDataPtr;
 using ToolAnalytics::AnalyticsUtils;
 using Tools::ListUtils;
+using Queue = Tools::AnswerQueue<ScenesScripts::Public::PublicWordData>;
 
 void ChoiceAnswerGameManager::Start() {
   direction_ = Utils::ChoiceAnswerDirection::Current();
@@ -49,9 +49,7 @@ void ChoiceAnswerGameManager::LoadDataAndStartGame() {
   if (!ChoiceAnswerLoadDataManager::Instance) return;
   ChoiceAnswerLoadDataManager::Instance->LoadWordData([this](const ScenesScripts::Public::PublicWordDataVector& words) {
     publicWordDataList = words;
-    needShowChoiceAnswerWordDataList = ListUtils::DeepCopy(words);
-    recordOf_.clear();
-    for (std::size_t i = 0; i < words.size(); ++i) recordOf_[needShowChoiceAnswerWordDataList[i]] = words[i].get();
+    needShowChoiceAnswerWordDataList.Reset(ListUtils::DeepCopy(words));
     GameFlowUtils::SetProgressMax(static_cast<int>(words.size()));
     ShowChoiceAnswer();
   });
@@ -63,54 +61,45 @@ void ChoiceAnswerGameManager::ShowChoiceAnswer() {
   panel->answerCallback = [this](bool right, const PublicWordDataPtr& word) { OnAnswered(right, word); };
   panel->nextCallback = [this] { OnNext(); };
   if (needShowChoiceAnswerWordDataList.empty()) return;  // BeginGame has left the scene
-  panel->SetWordData(direction_.isEnglishToChinese, needShowChoiceAnswerWordDataList.front(), publicWordDataList);
+  panel->SetWordData(direction_.isEnglishToChinese, needShowChoiceAnswerWordDataList.Front(), publicWordDataList);
 }
 
 void ChoiceAnswerGameManager::OnAnswered(bool right, const PublicWordDataPtr& word) {
   if (word) AudioManager::PlayCardSoundOnlyWordAudioUrl(word->voiceEn, word->voiceZh);
-  auto& queue = needShowChoiceAnswerWordDataList;
-  const auto at = std::find(queue.begin(), queue.end(), word);
-  if (at != queue.end()) queue.erase(at);
-  if (!right) InsertErrorCopies(word);
+  const auto answered = needShowChoiceAnswerWordDataList.Remove(word);
+  if (!right) InsertErrorCopies(answered.value_or(Queue::Entry{word, -1}));
   SetCurrentNum();
 }
 
 void ChoiceAnswerGameManager::InsertErrorCopies(const PublicWordDataPtr& word) {
-  if (!word) return;
+  InsertErrorCopies(Queue::Entry{word, needShowChoiceAnswerWordDataList.SourceOf(word)});
+}
+
+void ChoiceAnswerGameManager::InsertErrorCopies(const Queue::Entry& answered) {
+  if (!answered.word) return;
   auto& queue = needShowChoiceAnswerWordDataList;
-  PublicWordDataPtr first = word->Clone();
-  PublicWordDataPtr second = word->Clone();
-  const auto record = recordOf_.find(word);
-  recordOf_[first] = recordOf_[second] = record != recordOf_.end() ? record->second : word.get();
   const int n = static_cast<int>(queue.size());
   if (n > 2) {
     const int i = ListUtils::Range(0, n - 3);
     int j = ListUtils::Range(0, n - 2);
     if (j == i) j = std::min(i + 1, n - 1);
-    queue.insert(queue.begin() + i, first);
-    queue.insert(queue.begin() + j, second);
+    queue.InsertCopy(i, answered);
+    queue.InsertCopy(j, answered);
   } else {
-    queue.push_back(first);
-    queue.push_back(second);
+    queue.InsertCopy(n, answered);
+    queue.InsertCopy(n + 1, answered);
   }
 }
 
-int ChoiceAnswerGameManager::CurrentNum() const {
-  std::set<const ScenesScripts::Public::PublicWordData*> left;
-  for (const auto& word : needShowChoiceAnswerWordDataList) {
-    const auto record = recordOf_.find(word);
-    left.insert(record != recordOf_.end() ? record->second : word.get());
-  }
-  return static_cast<int>(publicWordDataList.size()) - static_cast<int>(left.size());
+void ChoiceAnswerGameManager::SetCurrentNum() {
+  GameFlowUtils::SetProgress(needShowChoiceAnswerWordDataList.CurrentNum());
 }
-
-void ChoiceAnswerGameManager::SetCurrentNum() { GameFlowUtils::SetProgress(CurrentNum()); }
 
 void ChoiceAnswerGameManager::OnNext() {
   if (!needShowChoiceAnswerWordDataList.empty()) {
     if (ChoiceAnswerPanelController::Instance)
       ChoiceAnswerPanelController::Instance->SetWordData(direction_.isEnglishToChinese,
-                                                         needShowChoiceAnswerWordDataList.front(), publicWordDataList);
+                                                         needShowChoiceAnswerWordDataList.Front(), publicWordDataList);
     return;
   }
   Win();

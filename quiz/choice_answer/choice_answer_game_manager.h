@@ -3,11 +3,10 @@
 // direction SceneData.IsEnglishToChinese chooses. A wrong answer puts the word back
 // twice; when the queue is empty the quiz is won, its gems are reported and, once the
 // service accepted them, added locally and shown in the win dialog.
-#include <map>
-
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "quiz/choice_answer/choice_answer_direction.h"
+#include "words/answer_queue.h"
 #include "words/public_word_data.h"
 
 namespace engine {
@@ -26,15 +25,14 @@ class ChoiceAnswerGameManager : public engine::Component {
   engine::Ref<engine::Button> backButton;
   engine::Ref<engine::Text> titleText;
   ScenesScripts::Public::PublicWordDataVector publicWordDataList;
-  ScenesScripts::Public::PublicWordDataVector needShowChoiceAnswerWordDataList;
+  // Copies of the level's words still to ask; progress counts the records with no copy
+  // left (two records with the same text count as two words).
+  Tools::AnswerQueue<ScenesScripts::Public::PublicWordData> needShowChoiceAnswerWordDataList;
 
   void LoadDataAndStartGame();
   void ShowChoiceAnswer();
   void SetCurrentNum();
   void InsertErrorCopies(const ScenesScripts::Public::PublicWordDataPtr& word);
-  // Words answered for good: the level's word records with no entry left in the queue
-  // (two records with the same text count as two words).
-  int CurrentNum() const;
 
   void Awake() override { Instance = this; }
   void Start() override;
@@ -44,9 +42,8 @@ class ChoiceAnswerGameManager : public engine::Component {
   void OnAnswered(bool right, const ScenesScripts::Public::PublicWordDataPtr& word);
   void OnNext();
   void Win();
+  void InsertErrorCopies(const Tools::AnswerQueue<ScenesScripts::Public::PublicWordData>::Entry& answered);
   Utils::ChoiceAnswerDirection direction_;
-  // The record of publicWordDataList that each queue entry (a copy) stands for.
-  std::map<ScenesScripts::Public::PublicWordDataPtr, const ScenesScripts::Public::PublicWordData*> recordOf_;
 };
 
 }  // namespace ScenesScripts::ChoiceAnswerScene::Manager

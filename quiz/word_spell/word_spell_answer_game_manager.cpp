@@ -57,10 +57,6 @@ void WordSpellAnswerGameManager::OnAnswered(bool right, const WordSpellAnswerWor
   SetCurrentNum();
 }
 
-void WordSpellAnswerGameManager::InsertErrorCopies(const WordSpellAnswerWordDataPtr& word, int count) {
-  needShowWordSpellAnswerWordDatas.InsertErrorCopies(word, count);
-}
-
 void WordSpellAnswerGameManager::SetCurrentNum() {
   GameFlowUtils::SetProgress(needShowWordSpellAnswerWordDatas.CurrentNum());
 }

@@ -28,7 +28,6 @@ class WordSpellAnswerGameManager : public engine::Component {
   void LoadDataAndStartGame();
   void ShowSpellDialog();
   void SetCurrentNum();
-  void InsertErrorCopies(const Data::WordSpellAnswerWordDataPtr& word, int count);
   // The result being reported once the quiz is won.
   const std::optional<ScenesScripts::Public::GameResult>& result() const { return result_; }
 

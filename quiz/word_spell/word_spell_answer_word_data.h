@@ -4,7 +4,6 @@
 // puts back.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "words/word_data.h"
 
@@ -27,10 +26,6 @@ struct WordSpellAnswerWordData {
   std::string GetAllMeaning() const;  // part of speech directly followed by meaning
   // The card game's record with the same eight fields.
   ScenesScripts::Public::WordDataPtr copy() const;
-};
-
-struct WordSpellAnswerWordDataList {
-  std::vector<WordSpellAnswerWordDataPtr> word_list;
 };
 
 }  // namespace ScenesScripts::WordSpellScene::Data

@@ -40,7 +40,7 @@ void WordSpellPanelController::SetWordData(const Data::WordSpellAnswerWordDataPt
   InitView();
   if (!word) return;
   if (rightWordText) rightWordText->SetText(RightWordPrefix + word->word);
-  if (meaningText) meaningText->SetText(word->part_of_speech + word->meaning);
+  if (meaningText) meaningText->SetText(word->GetAllMeaning());
   if (!spellingRowView) return;
   spellingRowView->SetRow(Tools::SpellingRow::ForWord(word->word, ToolsProject::SceneData::IsSentence));
   wordLetterDataList = spellingRowView->row().blanks();

@@ -12,7 +12,6 @@
 #include "engine/storage/atomic_file.h"
 #include "service/media/media_cache_names.h"
 #include "service/net/cache_file.h"
-#include "service/net/sha256_utils.h"
 #include "shell/log/log_manager.h"
 
 namespace Tools {
@@ -66,7 +65,8 @@ void AudioDownloadUtils::SetAudioUrl(engine::Component* host, const std::string&
                                      bool useCache, int cacheExpirationTime) {
   const std::string cachePath = GetCachePath(url);
   LogManager::Log("获取到缓存的url：" + url);
-  LogManager::Log("获取到缓存的sha256url：" + SHA256Utils::ComputeSHA256Hash(url));
+  // The cache file is named by the address's hash (and its extension): hashed once.
+  LogManager::Log("获取到缓存的sha256url：" + std::filesystem::path(cachePath).stem().string());
   LogManager::Log("从缓存加载音频： " + cachePath);
   if (useCache && IsCacheValid(cachePath, cacheExpirationTime)) {
     LoadAudioFromCache(cachePath, std::move(onComplete));

@@ -81,7 +81,8 @@ class ChoiceAnswerSceneTest : public test_support::LevelServiceTest {
       const std::string asked = Panel()->targetWordData->word;
       const int before = ProgressNum();
       ASSERT_TRUE(TapOption(Panel()->rightIndex));
-      const bool copyLeft = std::any_of(queue.begin(), queue.end(), [&](const auto& w) { return w->word == asked; });
+      const bool copyLeft = std::any_of(queue.entries().begin(), queue.entries().end(),
+                                        [&](const auto& e) { return e.word->word == asked; });
       EXPECT_EQ(ProgressNum(), before + (copyLeft ? 0 : 1)) << asked;
       if (queue.empty()) break;
       ASSERT_TRUE(Tap("nextButton"));
@@ -251,7 +252,8 @@ TEST_F(ChoiceAnswerSceneTest, TwoRecordsWithOneTextCountAsTwoWords) {
   auto& queue = Manager()->needShowChoiceAnswerWordDataList;
   while (!queue.empty() && answered < 10) {
     const std::string meaning = Panel()->targetWordData->meaning;
-    const auto entries = std::count_if(queue.begin(), queue.end(), [&](const auto& w) { return w->meaning == meaning; });
+    const auto entries = std::count_if(queue.entries().begin(), queue.entries().end(),
+                                       [&](const auto& e) { return e.word->meaning == meaning; });
     const int before = ProgressNum();
     ASSERT_TRUE(TapOption(Panel()->rightIndex));
     ++answered;

@@ -79,6 +79,11 @@ class ErrorCopiesTest : public ::testing::Test {
   ChoiceAnswerGameManager* Manager() {
     return engine::GameObject::Create("ChoiceAnswerGameManager")->AddComponent<ChoiceAnswerGameManager>();
   }
+  static PublicWordDataVector Queued(const ChoiceAnswerGameManager* manager) {
+    PublicWordDataVector words;
+    for (const auto& entry : manager->needShowChoiceAnswerWordDataList.entries()) words.push_back(entry.word);
+    return words;
+  }
   // Positions of records whose text is `text` but that are not `original`.
   static std::vector<int> CopiesOf(const PublicWordDataVector& queue, const PublicWordDataPtr& original) {
     std::vector<int> at;
@@ -93,10 +98,10 @@ TEST_F(ErrorCopiesTest, ShortQueuesGetBothCopiesAtTheEnd) {
   for (std::size_t left : {0u, 1u, 2u}) {
     ChoiceAnswerGameManager* manager = Manager();
     const auto others = Words({"book", "cat"});
-    manager->needShowChoiceAnswerWordDataList.assign(others.begin(), others.begin() + left);
+    manager->needShowChoiceAnswerWordDataList.Reset(PublicWordDataVector(others.begin(), others.begin() + left));
     const PublicWordDataPtr wrong = Word("apple");
     manager->InsertErrorCopies(wrong);
-    const auto& queue = manager->needShowChoiceAnswerWordDataList;
+    const auto queue = Queued(manager);
     ASSERT_EQ(queue.size(), left + 2);
     EXPECT_EQ(CopiesOf(queue, wrong), (std::vector<int>{static_cast<int>(left), static_cast<int>(left) + 1}))
         << left << " words left: the word is asked twice more in a row at the end";
@@ -107,10 +112,10 @@ TEST_F(ErrorCopiesTest, QueueOfThreePutsTheCopiesFirstAndSecond) {
   for (unsigned seed = 0; seed < 20; ++seed) {
     Tools::ListUtils::random.seed(seed);
     ChoiceAnswerGameManager* manager = Manager();
-    manager->needShowChoiceAnswerWordDataList = Words({"book", "cat", "dog"});
+    manager->needShowChoiceAnswerWordDataList.Reset(Words({"book", "cat", "dog"}));
     const PublicWordDataPtr wrong = Word("apple");
     manager->InsertErrorCopies(wrong);
-    EXPECT_EQ(CopiesOf(manager->needShowChoiceAnswerWordDataList, wrong), (std::vector<int>{0, 1})) << "seed " << seed;
+    EXPECT_EQ(CopiesOf(Queued(manager), wrong), (std::vector<int>{0, 1})) << "seed " << seed;
   }
 }
 
@@ -119,10 +124,10 @@ TEST_F(ErrorCopiesTest, LongerQueuesKeepTheirOrderAndNeverEndWithACopy) {
     Tools::ListUtils::random.seed(seed);
     ChoiceAnswerGameManager* manager = Manager();
     const auto queued = Words({"book", "cat", "dog", "egg", "fish", "girl"});
-    manager->needShowChoiceAnswerWordDataList = queued;
+    manager->needShowChoiceAnswerWordDataList.Reset(queued);
     const PublicWordDataPtr wrong = Word("apple");
     manager->InsertErrorCopies(wrong);
-    const auto& queue = manager->needShowChoiceAnswerWordDataList;
+    const auto queue = Queued(manager);
     ASSERT_EQ(queue.size(), 8u);
     const auto copies = CopiesOf(queue, wrong);
     ASSERT_EQ(copies.size(), 2u) << "seed " << seed;
