@@ -118,18 +118,6 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   return SyncAndReplace(fd, temp, file, error);
 }
 
-bool CommitTemporaryFile(const std::filesystem::path& temporary, const std::filesystem::path& file,
-                         std::string* error) {
-  const std::string temp = temporary.string();
-  int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    Fail(error, "cannot open " + temp);
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return SyncAndReplace(fd, temp, file, error);
-}
-
 bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;

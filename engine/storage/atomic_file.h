@@ -14,12 +14,6 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, mode_t mode = 0644,
                          std::string* error = nullptr);
 
-// For a file that other code wrote under TemporaryPathFor(file) (an image encoder that
-// only writes to a path): syncs it and moves it onto `file` the same way. On failure the
-// temporary file is removed and the old file, if any, left as it was.
-bool CommitTemporaryFile(const std::filesystem::path& temporary, const std::filesystem::path& file,
-                         std::string* error = nullptr);
-
 // Where a write of `file` puts its bytes first: beside it, named after it with a suffix
 // ".tmp-<pid>-<hex>" that is unique in this process.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& file);

@@ -1,11 +1,9 @@
 #include "service/media/image_utils.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -16,7 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/platform.h"
-#include "engine/storage/atomic_file.h"
+#include "engine/render/png_encoder.h"
 #include "engine/ui/image.h"
 #include "service/media/media_cache_names.h"
 #include "service/net/cache_file.h"
@@ -145,15 +143,9 @@ bool ImageUtils::SaveImageToCache(const engine::Sprite& texture, const std::stri
     pixels = rasterised.get();
   }
   if (!pixels || !DirectoryUtils::EnsureDirectoryExists(cachePath)) return false;
-  // PNG into a temporary file beside the target, synced, then one rename: never a half file.
-  const std::string temporary = engine::TemporaryPathFor(cachePath).string();
-  if (IMG_SavePNG(pixels, temporary.c_str()) != 0) {
-    LogManager::LogError(std::string("Failed to cache image: ") + IMG_GetError());
-    std::remove(temporary.c_str());
-    return false;
-  }
+  // Replaced whole or not at all, and a full disk is an error, never a half file.
   std::string error;
-  if (!engine::CommitTemporaryFile(temporary, cachePath, &error)) {
+  if (!engine::SavePngFile(pixels, cachePath, &error)) {
     LogManager::LogError("Failed to cache image: " + error);
     return false;
   }

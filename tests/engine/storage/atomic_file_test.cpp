@@ -74,29 +74,5 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path()), 0);
 }
 
-TEST(AtomicFile, AFileWrittenElsewhereIsCommittedOnlyWhenItCanBe) {
-  testing_support::TempDir dir;
-  const fs::path file = dir.path() / "picture.png";
-  ASSERT_TRUE(WriteFileAtomically(file, "old"));
-
-  const fs::path temporary = TemporaryPathFor(file);
-  std::ofstream(temporary, std::ios::binary) << "new";
-  ASSERT_TRUE(CommitTemporaryFile(temporary, file));
-  EXPECT_EQ(Read(file), "new");
-  EXPECT_FALSE(fs::exists(temporary));
-
-  std::string error;
-  EXPECT_FALSE(CommitTemporaryFile(TemporaryPathFor(file), file, &error)) << "an encoder that wrote nothing";
-  EXPECT_FALSE(error.empty());
-  EXPECT_EQ(Read(file), "new");
-
-  ASSERT_TRUE(fs::create_directory(dir.path() / "folder"));
-  const fs::path second = TemporaryPathFor(dir.path() / "folder");
-  std::ofstream(second, std::ios::binary) << "x";
-  EXPECT_FALSE(CommitTemporaryFile(second, dir.path() / "folder", &error));
-  EXPECT_FALSE(fs::exists(second)) << "a temporary file that cannot be committed is removed";
-  EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path()), 0);
-}
-
 }  // namespace
 }  // namespace engine
